@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace ink {
+
+class TemplateReader;
+class Texture;
+
+/// The margins of a nine-slice sprite that do not stretch, in design units.
+struct SliceBorder {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+/// One baked copy of a sprite: where it lies on a texture.
+struct SpriteImage {
+  const Texture* texture = nullptr;
+  Rect uv;                  ///< `min` is the top left corner.
+  Rect covered;             ///< The part of the sprite that has pixels, from 0 to 1, y up.
+  float pixelsPerUnit = 1;  ///< Texture pixels to a design unit.
+};
+
+/// A named picture. `assets/art/icons/coin.svg` is the sprite "icons/coin". Sprites live as long as
+/// the engine, so a plain pointer to one may be kept. Looking one up reads no pixels.
+struct Sprite {
+  std::string name;
+  Vec2 size{0, 0};         ///< Native size in design units.
+  Vec2 pivot{0.5f, 0.5f};  ///< From 0 to 1, y up.
+  SliceBorder border;
+  std::vector<SpriteImage> images;  ///< Sharpest first; the smaller ones keep a shrunken sprite smooth.
+
+  bool IsSliced() const { return border.left + border.top + border.right + border.bottom > 0; }
+  /// The rectangle of the given size that has the pivot at the origin.
+  Rect RectAroundPivot(Vec2 drawnSize) const { return {-pivot * drawnSize, (1.0f - pivot) * drawnSize}; }
+};
+
+namespace Sprites {
+
+/// The sprite "<atlas>/<name>", or null if there is none.
+const Sprite* Find(std::string_view name);
+/// As `Find`, but a wrong name throws `ContentError`.
+const Sprite& Get(std::string_view name);
+/// A loose PNG as a sprite of one design unit a pixel, or null if the file is missing or no PNG.
+const Sprite* FromFile(const std::filesystem::path& file);
+/// Sets `sprite` from a template's attribute, if it is there. A wrong name is an error of that template.
+void Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite);
+
+/// Uploads an atlas now, so that its first use does not stall a frame. Does nothing without a window.
+void Preload(std::string_view atlas);
+/// Frees the pixels of an atlas. Its sprites stay valid, and load again when they are next drawn.
+void Release(std::string_view atlas);
+
+}  // namespace Sprites
+}  // namespace ink
