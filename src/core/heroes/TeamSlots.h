@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/save/StoredValue.h"
+
+namespace ink {
+
+/// The hero ids of the player's team. They live in the settings store, so every instance shows the same team.
+struct TeamSlots {
+  static constexpr int kEmpty = -1;
+
+  StoredInt player{"player.current", 0, Flush::Now};
+  StoredInt player2{"player.current2", kEmpty};
+  StoredInt player3{"player.current3", kEmpty};
+  /// The hero of slot 1, parked while a trial or ladder fight borrows that slot.
+  StoredInt playerCache{"player.cache", kEmpty, Flush::Now};
+};
+
+}  // namespace ink
