@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Handle.h"
 #include "platform/system/DateTime.h"
 
 namespace pugi {
@@ -15,7 +16,7 @@ namespace ink {
 /// Something that the game clock calls every frame, and that acts when its due time has come.
 ///
 /// The clock does not own its tasks: a task leaves the clock when it is destroyed.
-class ScheduledTask {
+class ScheduledTask : public Object {
  public:
   using Action = std::function<void()>;
 
@@ -31,9 +32,6 @@ class ScheduledTask {
   };
 
   explicit ScheduledTask(std::string uniqueID) : uniqueID(std::move(uniqueID)) {}
-  ScheduledTask(const ScheduledTask&) = delete;
-  ScheduledTask& operator=(const ScheduledTask&) = delete;
-  virtual ~ScheduledTask();
 
   /// Called when the task is scheduled; answers its first due call, if it has one.
   virtual std::optional<NextCall> OnStart(DateTime time) = 0;
@@ -56,10 +54,6 @@ class ScheduledTask {
   const std::string uniqueID;
   /// A task with nothing due leaves the clock at its next update.
   std::optional<NextCall> nextCall;
-
- private:
-  friend class TaskRunner;
-  class TaskRunner* runner_ = nullptr;
 };
 
 }  // namespace ink

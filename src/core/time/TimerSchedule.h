@@ -44,7 +44,7 @@ class TimerSchedule : public ScheduledTask {
 
  protected:
   std::string FormatTimeLeft(std::string (*format)(TimeSpan)) const;
-  /// Runs before `OnResetTimer` starts a countdown, so that both are saved together.
+  /// Runs when `OnResetTimer` starts a countdown, before the save, so that both reach the disk together.
   virtual void OnRestart() {}
 
  private:

@@ -32,6 +32,7 @@ class TrueTime : public SingletonMono<TrueTime> {
 
  private:
   void OnCreate() override;
+  void OnQuit() override;
   Routine Rountine();
   Routine NextOneSecond();
 };

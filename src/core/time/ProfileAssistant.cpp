@@ -1,0 +1,17 @@
+#include "core/time/ProfileAssistant.h"
+
+#include "core/time/CurrentUser.h"
+#include "core/time/UserUtils.h"
+
+namespace ink {
+
+INK_COMPONENT(ProfileAssistant);
+
+void ProfileAssistant::OnCreate() { CurrentUser::SetMain(UserUtils::ReadProfileFromDevice()); }
+
+void ProfileAssistant::ClearData() {
+  UserUtils::RemoveProfileFromDevice();
+  CurrentUser::SetMain(std::make_unique<CurrentUser>());
+}
+
+}  // namespace ink
