@@ -172,7 +172,7 @@ class DataManager : public SingletonMono<DataManager>, public StoredProgress {
  private:
   void Earn(int& count, std::string item, int amount, std::string_view location);
   void Spend(int& count, std::string item, int amount, std::string_view location);
-  void Change(int& count, long long amount);
+  void Store(int& count, int value);
 };
 
 }  // namespace ink

@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-namespace ink {
+#include "platform/base/Saturate.h"
 
-/// The sum, held at the limits of `int` where it would wrap.
-int SaturatingAdd(int count, long long amount);
+namespace ink {
 
 /// Whether a write goes to the disk at once, or with the store's next flush.
 enum class Flush { Later, Now };
@@ -29,7 +28,7 @@ class StoredInt {
   StoredInt& operator=(int value);
   StoredInt& operator=(const StoredInt& other) { return *this = other.Get(); }
   StoredInt& operator+=(int amount) { return *this = SaturatingAdd(Get(), amount); }
-  StoredInt& operator-=(int amount) { return *this = SaturatingAdd(Get(), -static_cast<long long>(amount)); }
+  StoredInt& operator-=(int amount) { return *this = SaturatingSubtract(Get(), amount); }
 
  private:
   std::string key_;
