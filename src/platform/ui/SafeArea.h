@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ink {
+
+/// Keeps its node on the part of the display that no cutout or rounded corner hides. The node's parent is
+/// taken to fill the screen. Attribute: `autoSafeArea`.
+class SafeArea : public Component {
+ public:
+  bool autoSafeArea = true;
+
+  /// As fractions of the screen, y up; all of it unless the display has said otherwise.
+  static Rect Fractions();
+  static void SetFractions(const Rect& fractions);
+  static bool HasCutout();
+  /// Anchors any node to the safe area.
+  static void Fit(Node& node);
+
+  void Load(TemplateReader& reader) override;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace ink
