@@ -3,7 +3,6 @@
 #include <array>
 #include <sstream>
 
-#include "core/time/ProfileAssistant.h"
 #include "core/time/ProfileXml.h"
 #include "core/time/TrueTime.h"
 #include "core/time/UserUtils.h"
@@ -51,7 +50,7 @@ CurrentUser& CurrentUser::main() {
   MainProfile& profile = Global<MainProfile>();
   if (!profile.user) {
     TrueTime::I();
-    ProfileAssistant::I();
+    SetMain(UserUtils::ReadProfileFromDevice());
   }
   return *profile.user;
 }

@@ -5,6 +5,7 @@
 #include "core/time/ProfileXml.h"
 #include "core/time/TrueTime.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 #include "platform/system/Prefs.h"
 
 namespace ink {

@@ -7,7 +7,7 @@ namespace ink {
 
 INK_COMPONENT(ProfileAssistant);
 
-void ProfileAssistant::OnCreate() { CurrentUser::SetMain(UserUtils::ReadProfileFromDevice()); }
+void ProfileAssistant::OnCreate() { CurrentUser::main(); }
 
 void ProfileAssistant::ClearData() {
   UserUtils::RemoveProfileFromDevice();

@@ -26,7 +26,7 @@ void ScheduledTask::Update(DateTime currentTime) {
   } else if (nextCall->time <= currentTime) {
     // A copy, because the action usually replaces the call that holds it.
     const Action action = nextCall->action;
-    Guarded(action);
+    Guarded(uniqueID, action);
   }
 }
 

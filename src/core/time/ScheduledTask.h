@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "platform/base/Handle.h"
+#include "platform/base/Event.h"
 #include "platform/system/DateTime.h"
 
 namespace pugi {
@@ -18,8 +17,6 @@ namespace ink {
 /// The clock does not own its tasks: a task leaves the clock when it is destroyed.
 class ScheduledTask : public Object {
  public:
-  using Action = std::function<void()>;
-
   /// An action and the time at which it falls due.
   struct NextCall {
     NextCall(Action action, DateTime time);

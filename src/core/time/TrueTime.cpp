@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/time/ScheduledTask.h"
+#include "platform/Engine.h"
 #include "platform/base/Global.h"
+#include "platform/base/Saturate.h"
 #include "platform/base/Time.h"
 #include "platform/system/Device.h"
 #include "platform/system/Prefs.h"
@@ -39,7 +41,7 @@ void ReadDeviceTime(Clock& clock) {
 void Tick(Clock& clock, double seconds) {
   *clock.now += TimeSpan::FromMilliseconds(std::llround(seconds * 1000));
   for (const auto& leaving : clock.unscheduledTasks) {
-    const auto found = std::ranges::find(clock.tasks, leaving);
+    const auto found = std::ranges::find(clock.tasks, leaving.Get(), &Handle<ScheduledTask>::Get);
     if (found != clock.tasks.end()) clock.tasks.erase(found);
   }
   clock.unscheduledTasks.clear();
@@ -83,18 +85,18 @@ void TrueTime::OnResetTimeGetRewardOnline() {
 }
 
 void TrueTime::OnCreate() {
+  if (IsInstanceNew()) GetNode().KeepAcrossScenes();
   time_get_online_reward = Prefs::GetInt(kOnlineSecondsKey);
+  Engine::Current().quitting.Subscribe(this, [this] { Prefs::SetInt(kOnlineSecondsKey, time_get_online_reward); });
   StartRoutine(Rountine());
   StartRoutine(NextOneSecond());
 }
-
-void TrueTime::OnQuit() { Prefs::SetInt(kOnlineSecondsKey, time_get_online_reward); }
 
 Routine TrueTime::Rountine() {
   Clock& clock = Global<Clock>();
   if (!clock.now) ReadDeviceTime(clock);
   for (;;) {
-    Tick(clock, Time::UnscaledDelta());
+    Tick(clock, Time::WallDelta());
     co_await NextFrame();
   }
 }

@@ -32,7 +32,6 @@ class TrueTime : public SingletonMono<TrueTime> {
 
  private:
   void OnCreate() override;
-  void OnQuit() override;
   Routine Rountine();
   Routine NextOneSecond();
 };

@@ -99,7 +99,7 @@ void HttpClient::Poll() {
     if (transfer->finished || !transfer->owner) over.splice(over.end(), transfers_, transfer);
   }
   for (const Transfer& transfer : over) {
-    if (transfer.owner) Guarded([&] { transfer.onDone(transfer.response); });
+    if (transfer.owner) Guarded("HttpClient", [&] { transfer.onDone(transfer.response); });
   }
 }
 

@@ -37,8 +37,8 @@ void Publish(SettingsFile& from, const fs::path& to) {
 }  // namespace
 
 SettingsStore::SettingsStore(const fs::path& folder)
-    : lock_(folder), path_(folder / kFileName), copyPath_(folder / kCopyName) {
-  Load();
+    : lock_(folder), path_(folder / kFileName), copyPath_(folder / kCopyName), inMemory_(folder.empty()) {
+  if (!inMemory_) Load();
 }
 
 SettingsStore::~SettingsStore() { Flush(); }
@@ -148,6 +148,7 @@ void SettingsStore::FlushIfChanged() {
 }
 
 void SettingsStore::MarkChanged(std::string_view key) {
+  if (inMemory_) return;
   unsavedKeys_.emplace(key);
   changedSinceAttempt_ = true;
 }

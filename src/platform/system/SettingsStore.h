@@ -18,6 +18,7 @@ class SettingsStore {
   static constexpr char kCopyName[] = "settings.last-good.db";
 
   /// Throws `std::runtime_error` when another game is using the folder, or its file may not be read.
+  /// With an empty path the settings live in memory only.
   explicit SettingsStore(const std::filesystem::path& folder);
   ~SettingsStore();
 
@@ -44,6 +45,7 @@ class SettingsStore {
   FolderLock lock_;
   std::filesystem::path path_;
   std::filesystem::path copyPath_;
+  bool inMemory_;
   std::optional<SettingsFile> file_;
   SettingMap values_;
   std::set<std::string> unsavedKeys_;
