@@ -87,7 +87,8 @@ void TrueTime::OnResetTimeGetRewardOnline() {
 void TrueTime::OnCreate() {
   if (IsInstanceNew()) GetNode().KeepAcrossScenes();
   time_get_online_reward = Prefs::GetInt(kOnlineSecondsKey);
-  Engine::Current().quitting.Subscribe(this, [this] { Prefs::SetInt(kOnlineSecondsKey, time_get_online_reward); });
+  Engine::Current().quitting.Subscribe(this,
+                                       [this] { Prefs::SetInt(kOnlineSecondsKey, time_get_online_reward); });
   StartRoutine(Rountine());
   StartRoutine(NextOneSecond());
 }

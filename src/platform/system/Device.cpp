@@ -108,7 +108,8 @@ bool IsAppInstalled(std::string_view identifier) {
                                     Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
   for (size_t begin = 0; begin < folders.size();) {
     const size_t end = std::min(folders.find(':', begin), folders.size());
-    const std::string entry = fmt::format("{}/applications/{}.desktop", folders.substr(begin, end - begin), identifier);
+    const std::string entry =
+        fmt::format("{}/applications/{}.desktop", folders.substr(begin, end - begin), identifier);
     if (access(entry.c_str(), F_OK) == 0) return true;
     begin = end + 1;
   }

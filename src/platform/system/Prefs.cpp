@@ -33,7 +33,9 @@ void SetInt(std::string_view key, int value) { System::Settings().Set(key, value
 
 void SetFloat(std::string_view key, float value) { System::Settings().Set(key, value); }
 
-void SetString(std::string_view key, std::string_view value) { System::Settings().Set(key, std::string(value)); }
+void SetString(std::string_view key, std::string_view value) {
+  System::Settings().Set(key, std::string(value));
+}
 
 bool HasKey(std::string_view key) { return System::Settings().Find(key) != nullptr; }
 
