@@ -8,6 +8,9 @@ namespace ink::Time {
 /// The game always advances in steps of this length, whatever the display's refresh rate.
 inline constexpr float kStep = 1.0f / 60;
 
+/// A countdown this close to zero is over: thirty steps are half a second, whatever the rounding.
+inline constexpr float kTolerance = 1e-4f;
+
 float Delta();
 float UnscaledDelta();
 

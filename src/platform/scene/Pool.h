@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ class Pool : public Component {
     float rotation = 0;
     float opacity = 1;
     bool out = false;
-    float returnIn = 0;
+    std::optional<float> returnIn;
   };
 
   void OnCreate() override;

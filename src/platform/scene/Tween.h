@@ -39,6 +39,9 @@ class Tween {
   /// Ends the tweens of a node or component where they stand, without their completion callbacks.
   static void KillAll(const Object& owner);
 
+  /// The same for a node, all below it, and their components.
+  static void KillWithin(const Node& node);
+
   Tween SetEase(Ease ease) const;
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, Loop loop = Loop::Restart) const;
@@ -58,6 +61,9 @@ class Tween {
 
  private:
   explicit Tween(std::uint64_t id) : id_(id) {}
+
+  template <class T>
+  static Tween Property(Node& node, T (Node::*get)() const, void (Node::*set)(T), T to, float seconds);
 
   std::uint64_t id_ = 0;
 };

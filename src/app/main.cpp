@@ -1,0 +1,37 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/FramePacer.h"
+#include "app/Options.h"
+
+namespace ink {
+namespace {
+
+int Play(const GameOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  using Duration = std::chrono::duration<double>;
+
+  Game game(options);
+  Engine& engine = game.GetEngine();
+  FramePacer pacer;
+  for (auto last = Clock::now(); !engine.QuitRequested();) {
+    const auto now = Clock::now();
+    FramePacer::Plan plan = pacer.Advance(Duration(now - std::exchange(last, now)).count());
+    if (plan.steps == 0) {
+      std::this_thread::sleep_for(Duration(pacer.SecondsToNextStep()));
+      continue;
+    }
+    for (int i = 0; i < plan.steps; ++i) engine.Step(std::exchange(plan.skippedSeconds, 0));
+    if (HasContentFailed()) return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace ink
+
+int main(int argc, char** argv) {
+  const ink::GameOptions defaults{.engine = {.seed = std::random_device()(), .headless = false}};
+  return ink::RunWithOptions(argc, argv, defaults, ink::Play);
+}

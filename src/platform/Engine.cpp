@@ -1,0 +1,60 @@
+#include "platform/Engine.h"
+
+#include "platform/base/Assets.h"
+#include "platform/base/Global.h"
+#include "platform/base/Random.h"
+#include "platform/scene/SceneTree.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/Tween.h"
+
+namespace ink {
+namespace {
+
+struct Running {
+  Engine* engine = nullptr;
+};
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  if (Global<Running>().engine) throw std::logic_error("an engine is running already");
+  Global<Running>().engine = this;
+  if (!options_.assetFolder.empty()) Assets::SetFolder(options_.assetFolder);
+  Random::Seed(options_.seed);
+}
+
+Engine::~Engine() {
+  quitting.Raise();
+  Global<SceneTree>().Clear(/*keptToo=*/true);
+  Global<Scheduler>().Sweep();
+  DestroyGlobals();
+}
+
+Engine& Engine::Current() {
+  if (Engine* engine = Global<Running>().engine) return *engine;
+  throw std::logic_error("no engine is running");
+}
+
+void Engine::Step(double skippedSeconds) {
+  SceneTree& tree = Global<SceneTree>();
+  Scheduler& scheduler = Global<Scheduler>();
+
+  Time::Advance(Time::kStep, skippedSeconds, tree.IsFrozen());
+  Scenes::Update();
+  tree.StartComponents();
+  tree.UpdateComponents();
+  scheduler.Update();
+  Tween::UpdateAll();
+  tree.StartComponents();
+  tree.LateUpdateComponents();
+  scheduler.EndFrame();
+  tree.DestroyDoomed();
+  scheduler.Sweep();
+}
+
+void Engine::Freeze(Node& exception) { Global<SceneTree>().Freeze(&exception); }
+void Engine::Unfreeze() { Global<SceneTree>().Freeze(nullptr); }
+bool Engine::IsFrozen() const { return Global<SceneTree>().IsFrozen(); }
+
+}  // namespace ink

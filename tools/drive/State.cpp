@@ -1,0 +1,13 @@
+#include "core/navigation/SceneIndex.h"
+#include "drive/Command.h"
+#include "platform/scene/Scenes.h"
+
+namespace ink {
+
+INK_DRIVE_COMMAND(state) {
+  driver.EnsureStarted();
+  reply["scene"] = ToString(static_cast<SceneIndex>(Scenes::Current()));
+  reply["errors"] = driver.ErrorCount();
+}
+
+}  // namespace ink
