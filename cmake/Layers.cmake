@@ -15,7 +15,7 @@ endfunction()
 
 set(INK_SYSTEM_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numbers> <optional>
-    <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector>
+    <set> <span> <stdexcept> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 ink_precompile(system_headers ${INK_SYSTEM_HEADERS})
 

@@ -4,6 +4,8 @@ enable_testing()
 
 ink_precompile(test_headers ${INK_SYSTEM_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 
+target_link_libraries(test_headers PRIVATE GTest::gmock)
+
 function(ink_tests name sources)
   ink_program(${name} "tests/support/main.cpp;${sources}" ${ARGN} GTest::gmock GTest::gtest)
   target_include_directories(${name} PRIVATE tests)

@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "core/navigation/SceneIndex.h"
+#include "core/match/SceneIndex.h"
 #include "platform/scene/Scenes.h"
 
 namespace ink {
@@ -10,7 +10,7 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
   for (const EnumMember& scene : EnumMembers<SceneIndex>()) {
     Scenes::Define(scene.value, "scenes/" + std::string(scene.name));
   }
-  Scenes::Load(static_cast<int>(SceneIndex::Boot));
+  Scenes::Load(static_cast<int>(SceneIndex::BootScene));
 }
 
 }  // namespace ink

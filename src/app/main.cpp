@@ -1,9 +1,11 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "platform/system/System.h"
 
 namespace ink {
 namespace {
@@ -32,6 +34,7 @@ int Play(const GameOptions& options) {
 }  // namespace ink
 
 int main(int argc, char** argv) {
-  const ink::GameOptions defaults{.engine = {.seed = std::random_device()(), .headless = false}};
+  ink::System::CatchQuitSignals();
+  const ink::GameOptions defaults{.engine = {.dataFolder = ink::System::DefaultDataFolder(), .seed = std::random_device()(), .headless = false}};
   return ink::RunWithOptions(argc, argv, defaults, ink::Play);
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Tween.h"
+#include "platform/system/System.h"
 
 namespace ink {
 namespace {
@@ -22,6 +23,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Global<Running>().engine = this;
   if (!options_.assetFolder.empty()) Assets::SetFolder(options_.assetFolder);
   Random::Seed(options_.seed);
+  try {
+    System::Start();
+  } catch (...) {
+    DestroyGlobals();
+    throw;
+  }
 }
 
 Engine::~Engine() {
@@ -51,6 +58,7 @@ void Engine::Step(double skippedSeconds) {
   scheduler.EndFrame();
   tree.DestroyDoomed();
   scheduler.Sweep();
+  System::EndFrame();
 }
 
 void Engine::Freeze(Node& exception) { Global<SceneTree>().Freeze(&exception); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "drive/Driver.h"
 #include "platform/base/FromText.h"

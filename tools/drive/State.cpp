@@ -1,4 +1,4 @@
-#include "core/navigation/SceneIndex.h"
+#include "core/match/SceneIndex.h"
 #include "drive/Command.h"
 #include "platform/scene/Scenes.h"
 

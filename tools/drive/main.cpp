@@ -2,12 +2,14 @@
 
 #include "app/Options.h"
 #include "drive/Command.h"
+#include "platform/system/System.h"
 
 namespace ink {
 namespace {
 
 int Serve(const GameOptions& options) {
   if (options.engine.dataFolder.empty()) throw std::invalid_argument("--data DIR is required");
+  System::CatchQuitSignals();
   Driver driver(options);
   driver.Prepare();
   for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
