@@ -7,10 +7,10 @@ namespace ink {
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
   LaunchSwitches::Current() = options.switches;
-  for (const EnumMember& scene : EnumMembers<SceneIndex>()) {
-    Scenes::Define(scene.value, "scenes/" + std::string(scene.name));
+  for (int scene = 0; const std::string_view name : SceneIndex::kNames) {
+    Scenes::Define(scene++, "scenes/" + std::string(name));
   }
-  Scenes::Load(static_cast<int>(SceneIndex::BootScene));
+  Scenes::Load(SceneIndex::BootScene);
 }
 
 }  // namespace ink

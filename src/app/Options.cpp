@@ -11,8 +11,10 @@ namespace {
 void ReadSize(const std::string& text, EngineOptions& engine) {
   constexpr int kSmallest = 160, kLargest = 8192;
   const auto sides = Split(text, "x");
-  const bool parsed = sides.size() == 2 && FromText(sides[0], engine.width) && FromText(sides[1], engine.height);
-  if (!parsed || std::min(engine.width, engine.height) < kSmallest || std::max(engine.width, engine.height) > kLargest) {
+  const bool parsed =
+      sides.size() == 2 && FromText(sides[0], engine.width) && FromText(sides[1], engine.height);
+  if (!parsed || std::min(engine.width, engine.height) < kSmallest ||
+      std::max(engine.width, engine.height) > kLargest) {
     throw CLI::ValidationError("--size", "expected something like 1280x720");
   }
 }

@@ -35,6 +35,8 @@ int Play(const GameOptions& options) {
 
 int main(int argc, char** argv) {
   ink::System::CatchQuitSignals();
-  const ink::GameOptions defaults{.engine = {.dataFolder = ink::System::DefaultDataFolder(), .seed = std::random_device()(), .headless = false}};
+  const ink::GameOptions defaults{.engine = {.dataFolder = ink::System::DefaultDataFolder(),
+                                             .seed = std::random_device()(),
+                                             .headless = false}};
   return ink::RunWithOptions(argc, argv, defaults, ink::Play);
 }

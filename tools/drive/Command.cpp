@@ -27,7 +27,9 @@ void Args::SkipBlanks() {
   rest_ = rest_.substr(0, rest_.find_last_not_of(kBlanks) + 1);
 }
 
-bool RegisterCommand(std::string_view name, Command command) { return Commands().emplace(name, command).second; }
+bool RegisterCommand(std::string_view name, Command command) {
+  return Commands().emplace(name, command).second;
+}
 
 Command FindCommand(std::string_view name) {
   const auto found = Commands().find(name);

@@ -11,9 +11,9 @@
 /// Defines a command. The body has `driver`, `args` and `reply`, and fails by throwing:
 ///
 ///     INK_DRIVE_COMMAND(wait) { driver.Wait(args.Next<float>("SECONDS")); }
-#define INK_DRIVE_COMMAND(name)                                                          \
-  static void Command_##name(::ink::Driver&, ::ink::Args&, ::ink::Reply&);               \
-  static const bool kCommand_##name = ::ink::RegisterCommand(#name, &Command_##name);    \
+#define INK_DRIVE_COMMAND(name)                                                                          \
+  static void Command_##name(::ink::Driver&, ::ink::Args&, ::ink::Reply&);                               \
+  static const bool kCommand_##name = ::ink::RegisterCommand(#name, &Command_##name);                    \
   static void Command_##name([[maybe_unused]] ::ink::Driver& driver, [[maybe_unused]] ::ink::Args& args, \
                              [[maybe_unused]] ::ink::Reply& reply)
 

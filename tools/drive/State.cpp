@@ -6,7 +6,7 @@ namespace ink {
 
 INK_DRIVE_COMMAND(state) {
   driver.EnsureStarted();
-  reply["scene"] = ToString(static_cast<SceneIndex>(Scenes::Current()));
+  reply["scene"] = SceneIndex::kNames.at(static_cast<size_t>(Scenes::Current()));
   reply["errors"] = driver.ErrorCount();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 /// The numbers that `Scenes::Load` takes.
 namespace ink::SceneIndex {
 
@@ -10,5 +13,8 @@ inline constexpr int MainScene = 2;
 inline constexpr int Battle = 3;
 /// The guided fight of the first launch.
 inline constexpr int Tutorial = 4;
+
+/// By number. Each scene is the template "scenes/<name>".
+inline constexpr std::array<std::string_view, 5> kNames{"Boot", "Empty", "Main", "Battle", "Tutorial"};
 
 }  // namespace ink::SceneIndex

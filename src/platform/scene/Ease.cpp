@@ -10,7 +10,9 @@ namespace {
 
 float Bounce(float t) {
   constexpr float kWidth = 2.75f;
-  const auto arc = [x = (1 - t) * kWidth](float middle, float height) { return height - (x - middle) * (x - middle); };
+  const auto arc = [x = (1 - t) * kWidth](float middle, float height) {
+    return height - (x - middle) * (x - middle);
+  };
   return std::max({arc(0, 1), arc(1.5f, 0.25f), arc(2.25f, 0.0625f), arc(2.625f, 0.015625f)});
 }
 

@@ -42,7 +42,8 @@ bool FromText(std::string_view text, Anchors& anchors) {
     return true;
   }
   anchors = {};
-  return std::ranges::all_of(Split(text, " -"), [&](std::string_view word) { return ApplyWord(word, anchors); });
+  return std::ranges::all_of(Split(text, " -"),
+                             [&](std::string_view word) { return ApplyWord(word, anchors); });
 }
 
 struct Margin {
@@ -53,7 +54,8 @@ struct Margin {
 /// "all", "x y" or "left top right bottom".
 bool FromText(std::string_view text, Margin& margin) {
   std::vector<float> numbers;
-  if (!ink::FromText(text, numbers) || numbers.empty() || numbers.size() == 3 || numbers.size() > 4) return false;
+  if (!ink::FromText(text, numbers) || numbers.empty() || numbers.size() == 3 || numbers.size() > 4)
+    return false;
   const auto side = [&](size_t index) { return numbers[index % numbers.size()]; };
   margin = {{side(0), side(3)}, {side(2), side(1)}};
   return true;

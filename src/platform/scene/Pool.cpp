@@ -84,23 +84,26 @@ Node& Pool::Spawn(const Template& source, Vec2 position, float rotation, Node* p
 
 Pool::Instance* Pool::FindOut(const Node* node) {
   if (!node) return nullptr;
-  const auto found = std::ranges::find_if(instances_, [&](const Instance& each) { return each.out && each.node == node; });
+  const auto found =
+      std::ranges::find_if(instances_, [&](const Instance& each) { return each.out && each.node == node; });
   return found != instances_.end() ? &*found : nullptr;
 }
 
 bool Pool::IsSpawned(const Node* instance) const {
-  return instance &&
-         std::ranges::any_of(instances_, [&](const Instance& each) { return each.out && each.node == instance; });
+  return instance && std::ranges::any_of(
+                         instances_, [&](const Instance& each) { return each.out && each.node == instance; });
 }
 
 int Pool::SpawnedCount() const {
-  return static_cast<int>(std::ranges::count_if(instances_, [](const Instance& each) { return each.out && each.node; }));
+  return static_cast<int>(
+      std::ranges::count_if(instances_, [](const Instance& each) { return each.out && each.node; }));
 }
 
 void Pool::Despawn(Node* instance) {
   Instance* entry = FindOut(instance);
   if (!entry) return;
-  // While it says its farewells the entry is neither out nor idle, so that it is not returned twice or lent again.
+  // While it says its farewells the entry is neither out nor idle, so that it is not returned twice or lent
+  // again.
   const auto index = static_cast<size_t>(entry - instances_.data());
   entry->node = nullptr;
   entry->out = false;
@@ -114,7 +117,8 @@ void Pool::Despawn(Node* instance) {
 }
 
 void Pool::Despawn(Node* instance, float seconds) {
-  if (Instance* entry = FindOut(instance)) entry->returnIn = std::min(entry->returnIn.value_or(seconds), seconds);
+  if (Instance* entry = FindOut(instance))
+    entry->returnIn = std::min(entry->returnIn.value_or(seconds), seconds);
 }
 
 void Pool::DespawnAll() {

@@ -32,7 +32,8 @@ const Template& TemplateOf(int index) { return Template::Load(Global<State>().pa
 
 void Ask(Request request) {
   State& state = Global<State>();
-  if (!state.paths.contains(request.index)) throw std::out_of_range(fmt::format("no scene {}", request.index));
+  if (!state.paths.contains(request.index))
+    throw std::out_of_range(fmt::format("no scene {}", request.index));
   state.request = request;
 }
 

@@ -61,7 +61,8 @@ void Scheduler::CancelCalls(const Component& owner) {
 
 void Scheduler::CancelCallsWithin(const Node& node) {
   for (const auto& task : tasks_) {
-    if (!task->routine.coroutine_ && task->owner && task->owner->GetNode().IsWithin(node)) task->owner = nullptr;
+    if (!task->routine.coroutine_ && task->owner && task->owner->GetNode().IsWithin(node))
+      task->owner = nullptr;
   }
 }
 
@@ -90,7 +91,8 @@ void Scheduler::Run(Task& task) {
   task.wait.resume.resume();
   if (!coroutine.done()) return;
   task.owner = nullptr;
-  if (const auto failure = coroutine.promise().failure) Guarded(context, [&] { std::rethrow_exception(failure); });
+  if (const auto failure = coroutine.promise().failure)
+    Guarded(context, [&] { std::rethrow_exception(failure); });
 }
 
 void Scheduler::Update() {

@@ -29,7 +29,8 @@ class Builder {
     } else if (element.tag != "Node") {
       Attach(element.tag, element, node);
     }
-    for (const Element* extra : element.Children("Add")) Attach(extra->Require<std::string>("component"), *extra, node);
+    for (const Element* extra : element.Children("Add"))
+      Attach(extra->Require<std::string>("component"), *extra, node);
     const size_t firstBelow = unloaded_.size();
 
     for (const Element& child : element.children) {

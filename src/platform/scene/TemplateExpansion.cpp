@@ -61,7 +61,8 @@ std::string Substitute(const Attribute& attribute, const Scope& scope) {
     rest.remove_prefix(dollar + 1);
     const std::string_view name(rest.begin(), std::ranges::find_if_not(rest, isLetter));
     const auto value = scope.values.find(name);
-    if (!name.empty() && value == scope.values.end()) attribute.Fail(fmt::format("${} is not a parameter", name));
+    if (!name.empty() && value == scope.values.end())
+      attribute.Fail(fmt::format("${} is not a parameter", name));
     result += name.empty() ? "$" : value->second;
     rest.remove_prefix(name.size());
   }

@@ -17,7 +17,8 @@ void CollectNamed(const Node& parent, std::string_view name, std::vector<Node*>&
 }  // namespace
 
 void TemplateReader::Handler(std::string name, Action handler) const {
-  component_.GetNode().AddHandler(std::move(name), [handler = std::move(handler)](std::string_view) { handler(); });
+  component_.GetNode().AddHandler(std::move(name),
+                                  [handler = std::move(handler)](std::string_view) { handler(); });
 }
 
 Node& TemplateReader::Below(std::string_view id) const {

@@ -47,8 +47,8 @@ struct Motion {
 
 struct Motions {
   std::uint64_t Add(const Object& owner, const Node& node, float seconds, std::function<void(float)> apply) {
-    all.push_back(std::make_unique<Motion>(
-        Motion{.id = ++lastId, .owner = owner, .node = &node, .apply = std::move(apply), .seconds = seconds}));
+    all.push_back(std::make_unique<Motion>(Motion{
+        .id = ++lastId, .owner = owner, .node = &node, .apply = std::move(apply), .seconds = seconds}));
     return lastId;
   }
 
