@@ -8,6 +8,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Tween.h"
 #include "platform/system/System.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace ink {
 namespace {
@@ -49,6 +50,8 @@ void Engine::Step(double skippedSeconds) {
 
   Time::Advance(Time::kStep, skippedSeconds, tree.IsFrozen());
   Scenes::Update();
+  tree.StartComponents();
+  PointerRouter::BeginFrame();
   tree.StartComponents();
   tree.UpdateComponents();
   scheduler.Update();

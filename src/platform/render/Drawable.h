@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Color.h"
 #include "platform/base/Enum.h"
 #include "platform/scene/Component.h"
 
@@ -36,5 +37,16 @@ class SortingGroup : public Sorted {};
 
 /// Clips its node and everything below it, inside a canvas or group, to the node's rectangle.
 class ClipRect : public Component {};
+
+/// While enabled, its node and everything below it are drawn without their hue.
+class GreyGroup : public Component {};
+
+/// Multiplies the colour of its node and of everything below it. Attribute: `color`.
+class TintGroup : public Component {
+ public:
+  Color color;
+
+  void Load(TemplateReader& reader) override;
+};
 
 }  // namespace ink

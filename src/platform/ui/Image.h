@@ -26,6 +26,8 @@ class Image : public Drawable {
   bool tiled = false;
   BlendMode blend = BlendMode::Normal;
   float borderScale = 1;
+  /// Without a sprite, whether it is a rectangle or an empty slot. A template's `color` alone sets it.
+  bool plain = false;
   float radius = 0;  ///< Of a plain rectangle's corners.
   ImageFill fill = ImageFill::None;
   float fillAmount = 1;
@@ -51,9 +53,6 @@ class Image : public Drawable {
 
  private:
   void DrawPlain(Painter& painter, Rect rect) const;
-
-  /// Only an image that was given a colour and no sprite is a plain rectangle; an empty slot shows nothing.
-  bool plain_ = false;
 };
 
 }  // namespace ink

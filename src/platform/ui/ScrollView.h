@@ -41,7 +41,7 @@ class ScrollView : public Widget {
   void Draw(Painter& painter) override;
 
  protected:
-  /// Along the axis, in the content's space: what lies at the window's start at offset 0, and the range.
+  /// Along the axis, from the content's origin: what lies at the window's start at offset 0, and the range.
   struct Extent {
     float start = 0;
     float range = 0;
@@ -65,6 +65,8 @@ class ScrollView : public Widget {
   void Remeasure();
   /// The offset that puts the middle of `item` in the middle of the window.
   float OffsetOf(const Node& item) const;
+  /// Where the middle of `item` lies along the axis, from the content's origin.
+  float MiddleOf(const Node& item) const;
   ScrollMotion& Motion() { return motion_; }
 
  private:

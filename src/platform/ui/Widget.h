@@ -25,7 +25,7 @@ class Widget : public Image {
   /// One that is not interactable still blocks touches.
   void SetInteractable(bool interactable);
   bool Interactable() const { return interactable_; }
-  /// Running, interactable, and in no `CanvasGroup` that forbids it.
+  /// Running, interactable, not frozen, and in no `CanvasGroup` that forbids it.
   bool IsUsable() const;
   bool IsPressed() const { return finger_.has_value(); }
 
@@ -62,6 +62,7 @@ class Widget : public Image {
 
   std::optional<int> finger_;
   bool interactable_ = true;
+  Handle<Component> grey_;
 };
 
 }  // namespace ink

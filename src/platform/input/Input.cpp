@@ -1,0 +1,99 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Global.h"
+#include "platform/input/ButtonLatch.h"
+#include "platform/input/TouchControls.h"
+
+namespace ink {
+namespace {
+
+struct InputEvents {
+  std::vector<PointerEvent> pointer;
+  std::vector<TextEvent> text;
+};
+
+struct InputState {
+  InputEvents queued;
+  InputEvents current;
+  std::map<int, Vec2> fingers;
+  std::map<Key, ButtonLatch> keys;
+  bool backConsumed = false;
+  bool typing = false;
+};
+
+InputState& State() { return Global<InputState>(); }
+
+}  // namespace
+
+bool Input::KeyDown(Key key) { return State().keys[key].Down(); }
+bool Input::KeyHeld(Key key) { return State().keys[key].Held(); }
+bool Input::KeyUp(Key key) { return State().keys[key].Up(); }
+
+bool Input::BackPressed() { return KeyDown(Key::Escape) && !State().backConsumed; }
+
+bool Input::ConsumeBack() { return KeyDown(Key::Escape) && !std::exchange(State().backConsumed, true); }
+
+bool Input::AnyTouchDown() {
+  return std::ranges::any_of(
+      PointerEvents(), [](const PointerEvent& event) { return event.kind == PointerEvent::Kind::Down; });
+}
+
+int Input::TouchCount() { return static_cast<int>(State().fingers.size()); }
+std::span<const PointerEvent> Input::PointerEvents() { return State().current.pointer; }
+std::span<const TextEvent> Input::TextEvents() { return State().current.text; }
+
+void Input::SetTyping(bool typing) { State().typing = typing; }
+bool Input::IsTyping() { return State().typing; }
+
+void Input::Touch(int finger, Vec2 pixel) {
+  InputState& state = State();
+  const bool landed = state.fingers.insert_or_assign(finger, pixel).second;
+  state.queued.pointer.push_back(
+      {landed ? PointerEvent::Kind::Down : PointerEvent::Kind::Move, finger, pixel});
+}
+
+void Input::Lift(int finger) {
+  InputState& state = State();
+  if (const auto lifted = state.fingers.extract(finger)) {
+    state.queued.pointer.push_back({PointerEvent::Kind::Up, finger, lifted.mapped()});
+  }
+}
+
+bool Input::IsTouching(int finger) { return State().fingers.contains(finger); }
+
+void Input::TurnWheel(Vec2 pixel, float notches) {
+  State().queued.pointer.push_back({PointerEvent::Kind::Wheel, kMouseFinger, pixel, notches});
+}
+
+void Input::SetKey(Key key, bool pressed) { State().keys[key].Set(pressed); }
+
+void Input::PressBack() {
+  SetKey(Key::Escape, true);
+  SetKey(Key::Escape, false);
+}
+
+void Input::Type(std::string_view text) { State().queued.text.push_back({std::string(text), std::nullopt}); }
+void Input::TypeKey(Key key) { State().queued.text.push_back({{}, key}); }
+
+void Input::ReleaseAll() {
+  InputState& state = State();
+  for (const auto& [finger, pixel] : std::exchange(state.fingers, {})) {
+    state.queued.pointer.push_back({PointerEvent::Kind::Cancel, finger, pixel});
+  }
+  for (auto& [key, latch] : state.keys) latch.Set(false);
+  TouchControls::ReleaseAll();
+}
+
+void Input::BeginFrame() {
+  InputState& state = State();
+  state.current = std::exchange(state.queued, {});
+  state.backConsumed = false;
+  for (auto& [key, latch] : state.keys) latch.Advance();
+}
+
+}  // namespace ink
