@@ -13,6 +13,7 @@
 #include "core/match/PlayState.h"
 #include "core/match/ViewIndex.h"
 #include "core/match/ViewParams.h"
+#include "core/save/StoredProgress.h"
 #include "platform/base/Event.h"
 #include "platform/scene/SingletonMono.h"
 
@@ -99,7 +100,7 @@ class GameManager : public SingletonMono<GameManager>, public TeamSlots, public 
   GameMode& gameMode = PlayState::I().gameMode;
   GameDifficult gameDifficult = GameDifficult::EASY;
   /// The campaign's difficulty: 0 for Easy, anything else for Hard.
-  StoredInt dif{"dif.current"};
+  StoredInt dif{StoredProgress::kDifficultyKey};
   /// The opponents, as rows of the computer fighters' table; -1 for an absent one.
   int npc = 0;
   int npc2 = 0;

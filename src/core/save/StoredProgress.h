@@ -2,12 +2,19 @@
 
 #include "core/config/GameConfig.h"
 #include "core/save/StoredValue.h"
+#include "platform/base/Saturate.h"
 
 namespace ink {
 
 /// The settings and the progress that are plain integer keys of the settings store. Reached through
 /// `DataManager`.
 struct StoredProgress {
+  /// The key of the campaign's chosen difficulty: 0 for Easy, 1 for Hard.
+  static constexpr char kDifficultyKey[] = "dif.current";
+
+  /// The furthest level reached on Easy, counted through all chapters from 0.
+  int TotalLevel() const { return Saturate(LevelCurrent + std::int64_t{GameConfig::LEVELS_PER_MAP} * MapCurrent); }
+
   /// A campaign level's flags. `dif` is 0 for Easy and 1 for Hard, `st` a star from 0 to 2.
   void OnUnlockedLevel(int level, int dif, int map);
   int OnGetUnlockLevel(int level, int dif, int map) const;

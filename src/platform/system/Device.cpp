@@ -23,7 +23,6 @@
 namespace ink::Device {
 namespace {
 
-constexpr char kVersion[] = "1.0";
 constexpr char kInstallationKey[] = "device.id";
 constexpr float kTabletAspectLimit = (4.0f / 3 + 16.0f / 9) / 2;
 constexpr Uint16 kPulseStrength = 0x8000;
@@ -73,7 +72,7 @@ SystemLanguage Language() {
   return SystemLanguage::English;
 }
 
-std::string_view AppVersion() { return kVersion; }
+std::string_view AppVersion() { return INK_VERSION; }
 
 std::string UniqueId() {
   std::string id = Prefs::GetString(kInstallationKey);

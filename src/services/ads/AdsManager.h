@@ -44,15 +44,13 @@ class AdsManager : public SingletonMono<AdsManager> {
   const std::string& IdIS() const;
   const std::string& IdRW() const;
 
-  /// True as a rewarded video starts and false as it ends; the menu music gives way to it.
-  Event<bool> OnVideoPlaying;
-
   /// Test switch: rewarded videos are skipped and granted.
   bool isCheatVideo = false;
   /// Test switch: the same, and no interstitials.
   bool TestAPK = false;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void Update() override;
 
@@ -69,6 +67,7 @@ class AdsManager : public SingletonMono<AdsManager> {
   std::function<void(bool)> onVideoClosed_;
   bool isRewarded_ = false;
   bool isInitSdk_ = false;
+  bool isFocused_ = true;
   /// Unscaled seconds until the next interstitial may show.
   float timeShowInter_ = 0;
   std::string countryCode_;

@@ -95,6 +95,7 @@ class FirebaseAnalyticsManager : public SingletonMono<FirebaseAnalyticsManager> 
   void Props_Skill_user(int value) { OnSetProperty("skill_user", value); }
 
  private:
+  void OnCreate() override;
   Routine StartServices();
   void InitializeFirebase();
   void LogGated(Text name, const EventParameters& parameters);

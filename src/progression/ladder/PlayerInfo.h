@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ink {
+
+/// One entry of the ladder: a generated player, or the player's own.
+struct PlayerInfo {
+  std::string name;
+  /// The country, in lower case.
+  std::string code;
+  /// The portrait: a computer fighter for a bot, a hero for the player.
+  int iconId = 0;
+  /// Which of that hero's avatars the player shows.
+  int iconLevel = 0;
+  /// Who fights: a computer fighter for a bot, a hero for the player.
+  int heroId = 0;
+  int heroRank = 0;
+  int score = 0;
+  /// The place, 1 being the best; 0 for a bot that has not been numbered yet.
+  int pvpTop = 0;
+  bool isPlayer = false;
+
+  void Fields(auto& field) {
+    field("name", name);
+    field("code", code);
+    field("iconId", iconId);
+    field("iconLevel", iconLevel);
+    field("heroId", heroId);
+    field("heroRank", heroRank);
+    field("score", score);
+    field("pvpTop", pvpTop);
+    field("isPlayer", isPlayer);
+  }
+};
+
+/// The bots, as they are stored.
+struct FLBTable {
+  /// Highest score first; equal scores keep their order.
+  void Sort();
+
+  std::vector<PlayerInfo> playerInfos;
+
+  void Fields(auto& field) { field("playerInfos", playerInfos); }
+};
+
+}  // namespace ink
