@@ -116,7 +116,8 @@ TEST_F(AdsTest, ACallbackIsDroppedWithItsOwnerOrByANewerRequest) {
 TEST_F(AdsTest, FailedLoadsBackOffSixTimes) {
   std::vector<int> seconds;
   Service().Rewarded().load = Behaviour::Fails;
-  Service().Rewarded().onLoadFailed.Subscribe(&owner, [&](AdError) { seconds.push_back(RoundToInt(Time::Now())); });
+  Service().Rewarded().onLoadFailed.Subscribe(&owner,
+                                              [&](AdError) { seconds.push_back(RoundToInt(Time::Now())); });
   Start();
   Wait(300);
   EXPECT_EQ(seconds, (std::vector{0, 2, 6, 14, 30, 62, 126}));

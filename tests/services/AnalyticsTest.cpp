@@ -37,13 +37,15 @@ TEST_F(AnalyticsTest, TheRemoteGateStopsOnlyTheGatedEvents) {
 
 TEST_F(AnalyticsTest, TheFileStaysBoundedAndKeepsItsNewestWholeLines) {
   Analytics().OnStartFB();
-  for (int count = 0; count < 300; ++count) Analytics().menuShowUp(std::string(5000, 'x'), std::to_string(count));
+  for (int count = 0; count < 300; ++count)
+    Analytics().menuShowUp(std::string(5000, 'x'), std::to_string(count));
   EXPECT_LE(std::filesystem::file_size(folder.Path() / LocalAnalytics::kFileName), LocalAnalytics::kMaxBytes);
   EXPECT_EQ(Reports("menuShowUp").back()["location"], "299");
 }
 
 TEST_F(RemoteSettingsTest, FetchedValuesReplaceTheDefaultsOneByOne) {
-  WriteFile("remote.json", R"({"time_show_inter": 5, "spam_ads": 2, "version_current": 1.5, "xcoin_win": "many"})");
+  WriteFile("remote.json",
+            R"({"time_show_inter": 5, "spam_ads": 2, "version_current": 1.5, "xcoin_win": "many"})");
   const FirebaseRemote& remote = Analytics().remote;
   EXPECT_EQ(remote.TimeShowInter(), 60);
   Analytics().OnStartFB();

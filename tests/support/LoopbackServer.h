@@ -17,7 +17,8 @@ class LoopbackServer {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 || getsockname(listener_, generic, &size) != 0) {
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 ||
+        getsockname(listener_, generic, &size) != 0) {
       throw std::runtime_error("cannot listen on the loopback");
     }
     port_ = ntohs(address.sin_port);
@@ -36,8 +37,8 @@ class LoopbackServer {
     std::array<char, 1024> buffer{};
     if (client_ < 0 || recv(client_, buffer.data(), buffer.size() - 1, MSG_DONTWAIT) <= 0) return false;
     lastRequest = buffer.data();
-    const std::string reply =
-        fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
+    const std::string reply = fmt::format(
+        "HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
     send(client_, reply.data(), reply.size(), MSG_NOSIGNAL);
     close(std::exchange(client_, -1));
     return true;

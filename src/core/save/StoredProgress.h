@@ -13,7 +13,9 @@ struct StoredProgress {
   static constexpr char kDifficultyKey[] = "dif.current";
 
   /// The furthest level reached on Easy, counted through all chapters from 0.
-  int TotalLevel() const { return Saturate(LevelCurrent + std::int64_t{GameConfig::LEVELS_PER_MAP} * MapCurrent); }
+  int TotalLevel() const {
+    return Saturate(LevelCurrent + std::int64_t{GameConfig::LEVELS_PER_MAP} * MapCurrent);
+  }
 
   /// A campaign level's flags. `dif` is 0 for Easy and 1 for Hard, `st` a star from 0 to 2.
   void OnUnlockedLevel(int level, int dif, int map);

@@ -26,7 +26,8 @@ std::optional<std::string> ReadCountry(const std::string& body) {
   const auto country = reply.find("country");
   if (country == reply.end() || !country->is_string()) return std::nullopt;
   const std::string code = LowerCase(country->get<std::string>());
-  const bool isLetters = std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+  const bool isLetters =
+      std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
   if (code.size() != kCodeLength || !isLetters) return std::nullopt;
   return code;
 }
@@ -58,7 +59,8 @@ void FlagManager::LoadFakeUser() {
   const Data list = Data::Load("newFakeUser.json");
   cachedFakeUsers.clear();
   for (const Data& row : list.Items()) {
-    cachedFakeUsers.push_back({.name = row["name"].As<std::string>(), .code = LowerCase(row["code"].As<std::string>())});
+    cachedFakeUsers.push_back(
+        {.name = row["name"].As<std::string>(), .code = LowerCase(row["code"].As<std::string>())});
   }
 }
 
@@ -82,10 +84,11 @@ void FlagManager::GetMyCountryFlag(Object* owner, OnCountry OnComplete) {
   if (url.empty() || !IsNetworkAvailable()) return;
   if (url.ends_with('/')) url.pop_back();
   Log::Info("GetCountryCode START");
-  Global<HttpClient>().Get(url + "/json", owner, [OnComplete = std::move(OnComplete)](const HttpResponse& reply) {
-    const std::optional<std::string> code = reply.Ok() ? ReadCountry(reply.body) : std::nullopt;
-    if (code && OnComplete) OnComplete(*code);
-  });
+  Global<HttpClient>().Get(
+      url + "/json", owner, [OnComplete = std::move(OnComplete)](const HttpResponse& reply) {
+        const std::optional<std::string> code = reply.Ok() ? ReadCountry(reply.body) : std::nullopt;
+        if (code && OnComplete) OnComplete(*code);
+      });
 }
 
 }  // namespace ink

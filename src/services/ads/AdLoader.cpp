@@ -34,7 +34,8 @@ void AdLoader::RequestLoadAfter(float seconds) {
 
 void AdLoader::OnLoadFailed(AdError error) {
   if (++retryAttempt_ > kMaxRetryAttempts) {
-    return Log::Info("{} Max retry attempts reached{}. Not retrying.", kLogPrefix, label_.empty() ? "" : " for " + label_);
+    return Log::Info("{} Max retry attempts reached{}. Not retrying.", kLogPrefix,
+                     label_.empty() ? "" : " for " + label_);
   }
   const int delay = 1 << retryAttempt_;
   Report(fmt::format("Load failed: {}\nRetrying in {}s...", ToString(error), delay));

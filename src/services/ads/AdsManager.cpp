@@ -25,7 +25,8 @@ constexpr char kMediation[] = "AppLovin";
 /// The events of the 5th, 10th and 15th showing.
 using Milestones = std::array<void (Analytics::*)(), 3>;
 constexpr int kMilestoneStep = 5;
-constexpr Milestones kInterstitialMilestones{&Analytics::EventAdjust_Inter_Reach_5, &Analytics::EventAdjust_Inter_Reach_10,
+constexpr Milestones kInterstitialMilestones{&Analytics::EventAdjust_Inter_Reach_5,
+                                             &Analytics::EventAdjust_Inter_Reach_10,
                                              &Analytics::EventAdjust_Inter_Reach_15};
 constexpr Milestones kVideoMilestones{&Analytics::EventAdjust_RV_Reach_5, &Analytics::EventAdjust_RV_Reach_10,
                                       &Analytics::EventAdjust_RV_Reach_15};
@@ -122,7 +123,8 @@ void AdsManager::ShowInterstitial(std::string_view placement) {
   CountShowing("total_inter", kInterstitialMilestones);
 }
 
-void AdsManager::ShowRewardBasedVideo(std::string_view location, Object* owner, std::function<void(bool)> OnVideoClosed) {
+void AdsManager::ShowRewardBasedVideo(std::string_view location, Object* owner,
+                                      std::function<void(bool)> OnVideoClosed) {
   if (Prefs::GetInt("PopupRemoveVideoAd") == 1 || isCheatVideo || TestAPK) {
     if (OnVideoClosed) OnVideoClosed(true);
     return;
@@ -190,7 +192,9 @@ bool AdsManager::IsChina() const {
   return isInitSdk_ && strcasecmp(countryCode_.c_str(), "CN") == 0;
 }
 
-void AdsManager::OnResetTimer() { timeShowInter_ = static_cast<float>(Analytics::I().remote.TimeShowInter()); }
+void AdsManager::OnResetTimer() {
+  timeShowInter_ = static_cast<float>(Analytics::I().remote.TimeShowInter());
+}
 
 const std::string& AdsManager::IdIS() const { return ServiceSettings::Get().interstitialAdUnit; }
 

@@ -35,7 +35,8 @@ bool IsCheatAmount(Text item, Text value) {
 
 void FirebaseAnalyticsManager::winrate(Text level, Text status, Text firstWinCount) {
   const Text dif = Prefs::GetInt(StoredProgress::kDifficultyKey) != 0 ? "hard" : "easy";
-  LogEvent("winrate", Texts({{"level", level}, {"status", status}, {"dif", dif}, {"firstWinCount", firstWinCount}}));
+  LogEvent("winrate",
+           Texts({{"level", level}, {"status", status}, {"dif", dif}, {"firstWinCount", firstWinCount}}));
 }
 
 void FirebaseAnalyticsManager::winrateTournament(Text status) {
@@ -56,7 +57,8 @@ void FirebaseAnalyticsManager::tutorial_complete() { LogGated("tutorial_complete
 
 void FirebaseAnalyticsManager::videoAds(Text location) {
   if (location.empty()) return;
-  LogGated("videoAds", Texts({{"location", location}, {"level", std::to_string(DataManager::I().TotalLevel())}}));
+  LogGated("videoAds",
+           Texts({{"location", location}, {"level", std::to_string(DataManager::I().TotalLevel())}}));
 }
 
 void FirebaseAnalyticsManager::earn_virtual_currency(Text itemsID, Text value, Text action, Text location) {
@@ -73,7 +75,8 @@ void FirebaseAnalyticsManager::LogCurrency(Text name, Text itemsID, Text value, 
 }
 
 void FirebaseAnalyticsManager::present_offer(Text item_id, Text item_name, Text item_category) {
-  LogEvent("iapReceive", Texts({{"item_id", item_id}, {"item_name", item_name}, {"item_category", item_category}}));
+  LogEvent("iapReceive",
+           Texts({{"item_id", item_id}, {"item_name", item_name}, {"item_category", item_category}}));
 }
 
 void FirebaseAnalyticsManager::iapPurchased(Text sku) {
@@ -86,9 +89,13 @@ void FirebaseAnalyticsManager::iapPurchased(Text sku) {
   LogEvent("iapPurchased", parameters);
 }
 
-void FirebaseAnalyticsManager::buttonPress(Text prvLocation, Text location, Text btnID, Text gameMode, Text level) {
-  LogEvent("buttonPress", Texts({{"prvLocation", prvLocation}, {"location", location}, {"btnID", btnID},
-                                 {"gameMode", gameMode}, {"level", level}}));
+void FirebaseAnalyticsManager::buttonPress(Text prvLocation, Text location, Text btnID, Text gameMode,
+                                           Text level) {
+  LogEvent("buttonPress", Texts({{"prvLocation", prvLocation},
+                                 {"location", location},
+                                 {"btnID", btnID},
+                                 {"gameMode", gameMode},
+                                 {"level", level}}));
 }
 
 void FirebaseAnalyticsManager::menuShowUp(Text prvLocation, Text location) {
@@ -96,8 +103,10 @@ void FirebaseAnalyticsManager::menuShowUp(Text prvLocation, Text location) {
 }
 
 void FirebaseAnalyticsManager::btnShowUp(Text prvLocation, Text location, Text btnStatus, Text btnID) {
-  LogEvent("btnShowUp",
-           Texts({{"prvLocation", prvLocation}, {"location", location}, {"btnStatus", btnStatus}, {"btnID", btnID}}));
+  LogEvent("btnShowUp", Texts({{"prvLocation", prvLocation},
+                               {"location", location},
+                               {"btnStatus", btnStatus},
+                               {"btnID", btnID}}));
 }
 
 void FirebaseAnalyticsManager::dailyQuestAdd(Text questGroupID, Text questID) {
@@ -110,11 +119,13 @@ void FirebaseAnalyticsManager::dailyQuestCompleted(Text questGroupID, Text quest
 }
 
 void FirebaseAnalyticsManager::unlock_achievement(Text achievement_id, Text achievementLevel) {
-  LogEvent("unlock_achievement", Texts({{"achievement_id", achievement_id}, {"achievementLevel", achievementLevel}}));
+  LogEvent("unlock_achievement",
+           Texts({{"achievement_id", achievement_id}, {"achievementLevel", achievementLevel}}));
 }
 
 void FirebaseAnalyticsManager::achievementClaimed(Text achievement_id, Text achievementLevel) {
-  LogEvent("achievementClaimed", Texts({{"achievement_id", achievement_id}, {"achievementLevel", achievementLevel}}));
+  LogEvent("achievementClaimed",
+           Texts({{"achievement_id", achievement_id}, {"achievementLevel", achievementLevel}}));
 }
 
 void FirebaseAnalyticsManager::eventShowOff(Text eventType, Text eventDuration, Text totalLevel) {

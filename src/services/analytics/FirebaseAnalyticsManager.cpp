@@ -79,7 +79,8 @@ void FirebaseAnalyticsManager::LogEvent(Text name, const EventParameters& parame
   if (isInit_) IgnoringErrors([&] { OutsideServices::Analytics().LogEvent(name, parameters); });
 }
 
-void FirebaseAnalyticsManager::LogEvent(Text name, Text parameterName, decltype(EventParameter::value) parameterValue) {
+void FirebaseAnalyticsManager::LogEvent(Text name, Text parameterName,
+                                        decltype(EventParameter::value) parameterValue) {
   LogEvent(name, {{std::string(parameterName), std::move(parameterValue)}});
 }
 

@@ -24,7 +24,8 @@ void LocalAdUnit::Show(std::string_view placement) {
     onHidden.Raise();
   });
   onDisplayed.Raise();
-  onRevenuePaid.Raise({"local", *unitId, isRewarded_ ? "REWARDED" : "INTER", std::string(placement), revenue});
+  onRevenuePaid.Raise(
+      {"local", *unitId, isRewarded_ ? "REWARDED" : "INTER", std::string(placement), revenue});
 }
 
 void LocalAds::Initialize() {

@@ -50,14 +50,18 @@ void LocalAnalytics::SendEvent(std::string_view name, const EventParameters& val
   Append("attribution", name, values);
 }
 
-void LocalAnalytics::TrackAdRevenue(const EventParameters& record) { Append("attribution", "ad_revenue", record); }
+void LocalAnalytics::TrackAdRevenue(const EventParameters& record) {
+  Append("attribution", "ad_revenue", record);
+}
 
-void LocalAnalytics::Append(std::string_view kind, std::string_view name, const EventParameters& parameters) const {
+void LocalAnalytics::Append(std::string_view kind, std::string_view name,
+                            const EventParameters& parameters) const {
   if (failsToReport) throw std::runtime_error("The analytics service refused a report");
   const std::filesystem::path path = DataFolderFile::Path(kFileName);
   const std::string line = Line(kind, name, parameters);
   std::error_code missing;
-  if (const auto size = std::filesystem::file_size(path, missing); !missing && size + line.size() > kMaxBytes) {
+  if (const auto size = std::filesystem::file_size(path, missing);
+      !missing && size + line.size() > kMaxBytes) {
     DropOlderLines();
   }
   // A line that the disk does not take is lost, as it would be on a bad network.

@@ -12,7 +12,8 @@ namespace {
 
 RemoteValues Defaults() {
   RemoteValues defaults;
-  for (const RemoteNumber& setting : RemoteKey::kNumbers) defaults[setting.key] = std::to_string(setting.fallback);
+  for (const RemoteNumber& setting : RemoteKey::kNumbers)
+    defaults[setting.key] = std::to_string(setting.fallback);
   for (const RemoteText& setting : RemoteKey::kTexts) defaults[setting.key] = setting.fallback;
   return defaults;
 }
@@ -52,15 +53,18 @@ Pending<RemoteOutcome> FirebaseRemote::FetchDataAsync() {
 }
 
 void FirebaseRemote::FetchComplete(const RemoteOutcome& outcome) {
-  if (outcome.kind == RemoteOutcome::Kind::Canceled) return Log::Error("Firebase Remote Config fetch was canceled.");
-  if (!outcome.Succeeded()) return Log::Error("Firebase Remote Config fetch encountered an error: {}", outcome.error);
+  if (outcome.kind == RemoteOutcome::Kind::Canceled)
+    return Log::Error("Firebase Remote Config fetch was canceled.");
+  if (!outcome.Succeeded())
+    return Log::Error("Firebase Remote Config fetch encountered an error: {}", outcome.error);
   Log::Info("Firebase Remote Config fetch completed successfully.");
 
   const FetchInfo info = OutsideServices::RemoteConfig().LastFetch();
   switch (info.status) {
     case FetchInfo::Status::Success: return Activate(info.fetchTime);
     case FetchInfo::Status::Pending: return Log::Info("Latest fetch call is still pending.");
-    case FetchInfo::Status::Throttled: return Log::Error("Fetch throttled until {}", info.throttledEndTime.ToIso());
+    case FetchInfo::Status::Throttled:
+      return Log::Error("Fetch throttled until {}", info.throttledEndTime.ToIso());
     case FetchInfo::Status::Failure: return Log::Error("Fetch failed for an unknown reason.");
   }
 }

@@ -12,7 +12,8 @@ std::string StorePage() {
   constexpr std::string_view kPlaceholder = "{id}";
   std::string address = ServiceSettings::Get().storePage;
   if (const size_t at = address.find(kPlaceholder); at != std::string::npos) {
-    address.replace(at, kPlaceholder.size(), Url::Escape(FirebaseAnalyticsManager::I().remote.app_id_android()));
+    address.replace(at, kPlaceholder.size(),
+                    Url::Escape(FirebaseAnalyticsManager::I().remote.app_id_android()));
   }
   return address;
 }

@@ -16,7 +16,8 @@ TEST_F(CollectionUtilTest, PicksAreDistinctInOrderAndReachEverySubset) {
   std::set<Ints> seen;
   for (int draw = 0; draw < 300; ++draw) seen.insert(GetRandom(five, 3));
   EXPECT_EQ(seen.size(), 10u);
-  for (const Ints& picked : seen) EXPECT_TRUE(picked.size() == 3 && picked[0] < picked[1] && picked[1] < picked[2]);
+  for (const Ints& picked : seen)
+    EXPECT_TRUE(picked.size() == 3 && picked[0] < picked[1] && picked[1] < picked[2]);
   EXPECT_EQ(GetRandom(five, 9), five);
   EXPECT_EQ(GetRandom(five, -1), Ints{});
   EXPECT_EQ(GetRandom(Ints{}), 0);

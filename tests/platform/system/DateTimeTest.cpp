@@ -14,7 +14,8 @@ TEST(DateTimeTest, TicksCountFromTheYearOne) {
 
 TEST(DateTimeTest, ParsesOnlyRealTimes) {
   EXPECT_EQ(DateTime::Parse("2024-02-29T23:05:09.25+07:00")->ToIso(), "2024-02-29T23:05:09.25");
-  for (const char* bad : {"", "2026-01-05", "2025-02-29T00:00:00", "2026-01-05T24:00:00", "2026-01-05T10:00:00x"}) {
+  for (const char* bad :
+       {"", "2026-01-05", "2025-02-29T00:00:00", "2026-01-05T24:00:00", "2026-01-05T10:00:00x"}) {
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
   }
 }

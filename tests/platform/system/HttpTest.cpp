@@ -16,7 +16,8 @@ class HttpTest : public EngineFixture {
   HttpResponse Fetch(const std::string& url, int status, std::string_view body, HttpLimits limits = {}) {
     std::optional<HttpResponse> response;
     Object owner;
-    Global<HttpClient>().Get(url, &owner, [&](const HttpResponse& reply) { response = reply; }, limits);
+    Global<HttpClient>().Get(
+        url, &owner, [&](const HttpResponse& reply) { response = reply; }, limits);
     while (!response) {
       if (status != 0) server.Answer(status, body);
       Step();

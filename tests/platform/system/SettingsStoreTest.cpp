@@ -71,7 +71,8 @@ TEST_F(SettingsStoreTest, AKilledProcessLeavesWholeFlushesOnly) {
     lastGeneration = generation;
     for (int key = 1; key < kKeys; ++key) ASSERT_EQ(IntOf(store, std::to_string(key)), generation);
     if (generation < 0) continue;
-    ASSERT_EQ(std::get<std::string>(*store.Find("text")), std::string(9000, static_cast<char>('a' + generation % 26)));
+    ASSERT_EQ(std::get<std::string>(*store.Find("text")),
+              std::string(9000, static_cast<char>('a' + generation % 26)));
   }
   EXPECT_GT(lastGeneration, 0);
 }
@@ -96,7 +97,8 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace
 TEST_F(SettingsStoreTest, WithBothFilesDamagedTheGameStartsAfreshAndSaves) {
   ExpectError("is damaged");
   Store(1);
-  for (const fs::path& path : {file, folder.Path() / SettingsStore::kCopyName}) std::ofstream(path) << std::string(500, 'x');
+  for (const fs::path& path : {file, folder.Path() / SettingsStore::kCopyName})
+    std::ofstream(path) << std::string(500, 'x');
   EXPECT_EQ(Stored(), -1);
   Store(2);
   EXPECT_EQ(Stored(), 2);

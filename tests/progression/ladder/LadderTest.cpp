@@ -34,9 +34,10 @@ TEST_F(LadderTest, TheFirstStartDrawsALadderThatLaterStartsKeep) {
   const std::vector<PlayerInfo> bots = Ladder().flbTable.playerInfos;
   ASSERT_EQ(bots.size(), 50u);
   for (size_t i = 0; i < bots.size(); ++i) EXPECT_NEAR(bots[i].score, 3000 - 2500.0 * i / 49, 20.5);
-  EXPECT_EQ(Prefs::GetString(FLeaderBoardManager::strFLBPlayerInfo),
-            R"({"name":"Player","code":"un","iconId":0,"iconLevel":0,"heroId":0,"heroRank":0,"score":0,"pvpTop":)" +
-                std::to_string(Player().pvpTop) + R"(,"isPlayer":true})");
+  EXPECT_EQ(
+      Prefs::GetString(FLeaderBoardManager::strFLBPlayerInfo),
+      R"({"name":"Player","code":"un","iconId":0,"iconLevel":0,"heroId":0,"heroRank":0,"score":0,"pvpTop":)" +
+          std::to_string(Player().pvpTop) + R"(,"isPlayer":true})");
 
   Ladder().ChangePlayerName("墨 \"Fist\"");
   Ladder().ChangePlayerIconId(6, 1);
