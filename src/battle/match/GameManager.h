@@ -140,6 +140,8 @@ class GameManager : public SingletonMono<GameManager>, public TeamSlots, public 
  private:
   void OnCreate() override;
   void OnLevelFinishedLoading(int scene);
+  ReviewFlow& Review();
+  void DrawNextFight();
   void EndRun();
   bool IsCompleted(int level, int map) const;
   bool IsBossMode() const;

@@ -50,7 +50,8 @@ struct ConfigUpgradeHeroRecord {
 
 /// The price table. The game uses its first row only.
 struct ConfigUpgradeHero : DaxoDataTable<ConfigUpgradeHeroRecord> {
-  void Load(const Data& table);
+  /// The table must price every one of `heroCount` heroes.
+  void Load(const Data& table, int heroCount);
 };
 
 }  // namespace ink

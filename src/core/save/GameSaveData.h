@@ -25,6 +25,9 @@ struct GameSaveData {
   GameSaveData();
   /// Sets the currencies, counters and dates that a new player starts with.
   void InitData();
+  /// Brings the values that serve as indexes back into range. The currencies are worth keeping whatever else
+  /// is wrong, so this never turns the record down.
+  bool Repair();
 
   /// The week of the daily gift, 0 to 3.
   int Week() const;
