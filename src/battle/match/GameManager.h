@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "battle/match/Formulas.h"
@@ -84,7 +83,7 @@ class GameManager : public SingletonMono<GameManager>, public TeamSlots, public 
   /// At the hero's next rank and first level.
   CritFigures OnGetCritNextRank(int heroId);
   /// The hero's stat sheet, loaded once. Throws `ContentError` when it is missing.
-  const CharacterInfo& GetCharacterInfor(int id);
+  static const CharacterInfo& GetCharacterInfor(int id);
   int CalculateTotalPower(int rankuped, int heroId, int level);
   /// Announces and stores the power of this team when it has changed. Negative ids are empty slots.
   void CheckPower(int id1, int id2, int id3);
@@ -152,7 +151,6 @@ class GameManager : public SingletonMono<GameManager>, public TeamSlots, public 
   Handle<ReviewFlow> review_;
   StoredInt teamPower_{"com.quorl.team.power", 0, Flush::Now};
   std::map<HeroOption, float> cachedGlobalBonuses_;
-  std::map<int, std::shared_ptr<const CharacterInfo>> characterCache_;
 };
 
 }  // namespace ink

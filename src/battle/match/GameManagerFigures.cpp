@@ -1,5 +1,6 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "fight/data/CharacterInfo.h"
 #include "platform/base/Log.h"
 
 namespace ink {
@@ -74,6 +75,27 @@ CritFigures GameManager::OnGetCritMax(int heroId) {
 CritFigures GameManager::OnGetCritNextRank(int heroId) {
   const HeroDataRecord& hero = ConfigDataManager::Hero(heroId);
   return CritAt(std::min(RankValue(hero.getRank()) + 1, RankValue(hero.getMaxRank())), 0, heroId, true);
+}
+
+const CharacterInfo& GameManager::GetCharacterInfor(int id) { return CharacterInfo::OfHero(id); }
+
+int GameManager::CalculateTotalPower(int rankuped, int heroId, int level) {
+  const CharacterInfo& sheet = GetCharacterInfor(heroId);
+  return Formulas::HeroPower(sheet.totalDamage(rankuped, level, heroId), sheet.getMaxHP(rankuped, level, heroId),
+                             OnGetCrit(heroId, level, true));
+}
+
+void GameManager::CheckPower(int id1, int id2, int id3) {
+  int total = 0;
+  for (const int id : {id1, id2, id3}) {
+    if (id < 0) continue;
+    const HeroDataRecord& hero = ConfigDataManager::Hero(id);
+    total = SaturatingAdd(total, CalculateTotalPower(hero.getRank_Upped(), id, hero.getLevel()));
+  }
+  const int former = teamPower_;
+  if (total == former) return;
+  OnPowerChange.Raise(former, SaturatingSubtract(total, former));
+  teamPower_ = total;
 }
 
 }  // namespace ink
