@@ -33,7 +33,8 @@ int PvpWinScore(float fightTime, int hp, int maxHP) {
   constexpr float kSlowFight = 300;
   constexpr int kLowHp = 50;
   const float speed = (fightTime - kSlowFight) / (kQuickFight - kSlowFight);
-  const float health = maxHP == kLowHp ? 0 : static_cast<float>(hp - kLowHp) / static_cast<float>(maxHP - kLowHp);
+  const float health =
+      maxHP == kLowHp ? 0 : static_cast<float>(hp - kLowHp) / static_cast<float>(maxHP - kLowHp);
   return TruncateToInt(Points(speed, GameConfig::PVP_TIME_SCORE_MAX) +
                        Points(health, GameConfig::PVP_HP_SCORE_MAX));
 }

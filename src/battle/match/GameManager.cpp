@@ -35,7 +35,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnLevelFinishedLoading(int scene) {
-  if (scene == SceneIndex::MainScene) OnMenusLoaded.Raise(defaultViewIndex, std::exchange(viewParams, nullptr));
+  if (scene == SceneIndex::MainScene)
+    OnMenusLoaded.Raise(defaultViewIndex, std::exchange(viewParams, nullptr));
 }
 
 void GameManager::Init(const std::function<void()>& callback) {
@@ -53,7 +54,8 @@ void GameManager::Init(const std::function<void()>& callback) {
 
 void GameManager::SetNPCThisLevel() {
   PlayState& state = PlayState::I();
-  const NPCLevelGroup& chapter = ConfigDataManager::I().configBattleMap.npcLevelGroups.at(state.MapSelected());
+  const NPCLevelGroup& chapter =
+      ConfigDataManager::I().configBattleMap.npcLevelGroups.at(state.MapSelected());
   const NPCLevelNode& level = chapter.npcLevelNodes.at(state.LevelSelected());
   npc = level.npc;
   npc2 = level.npc2;
@@ -82,7 +84,9 @@ void GameManager::DrawNextFight() {
   defaultViewIndex = ViewIndex::PrepareFightView;
 }
 
-bool GameManager::CheckEndSurvivalMode() const { return std::ssize(arcadeLastEnemy) == kSurvivalOpponents - 1; }
+bool GameManager::CheckEndSurvivalMode() const {
+  return std::ssize(arcadeLastEnemy) == kSurvivalOpponents - 1;
+}
 
 void GameManager::SetEnemyAI() { enemyAILv = std::clamp(GetTotalLevel() / 2, 0, kTopAiLevel); }
 

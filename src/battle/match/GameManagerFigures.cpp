@@ -41,7 +41,8 @@ float GameManager::GetValueBonus(int idHero, float baseValue, HeroOption option)
   const int level = hero.getLevel();
   float own = 0;
   for (const HeroDataRecord::FeatureAtLevel& feature : hero.feature_atlevel) {
-    if (!feature.isAllHeroes && feature.idOption == option && level >= feature.Level_Require) own += feature.percent;
+    if (!feature.isAllHeroes && feature.idOption == option && level >= feature.Level_Require)
+      own += feature.percent;
   }
   return (own + GlobalBonus(option)) * baseValue;
 }
@@ -69,7 +70,8 @@ CritFigures GameManager::OnGetCrit(int heroId, int level, bool isHero) {
 }
 
 CritFigures GameManager::OnGetCritMax(int heroId) {
-  return CritAt(RankValue(ConfigDataManager::Hero(heroId).getMaxRank()), GameConfig::MAX_HERO_LEVEL, heroId, true);
+  return CritAt(RankValue(ConfigDataManager::Hero(heroId).getMaxRank()), GameConfig::MAX_HERO_LEVEL, heroId,
+                true);
 }
 
 CritFigures GameManager::OnGetCritNextRank(int heroId) {
@@ -81,8 +83,8 @@ const CharacterInfo& GameManager::GetCharacterInfor(int id) { return CharacterIn
 
 int GameManager::CalculateTotalPower(int rankuped, int heroId, int level) {
   const CharacterInfo& sheet = GetCharacterInfor(heroId);
-  return Formulas::HeroPower(sheet.totalDamage(rankuped, level, heroId), sheet.getMaxHP(rankuped, level, heroId),
-                             OnGetCrit(heroId, level, true));
+  return Formulas::HeroPower(sheet.totalDamage(rankuped, level, heroId),
+                             sheet.getMaxHP(rankuped, level, heroId), OnGetCrit(heroId, level, true));
 }
 
 void GameManager::CheckPower(int id1, int id2, int id3) {

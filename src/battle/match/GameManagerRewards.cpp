@@ -22,18 +22,26 @@ bool GameManager::IsBossMode() const {
 }
 
 bool GameManager::isLevelBoss(int level) const { return IsBossMode() || IsBossLevel(level); }
-bool GameManager::isFinalBoss(int level) const { return IsBossMode() || level == GameConfig::LEVELS_PER_MAP - 1; }
+bool GameManager::isFinalBoss(int level) const {
+  return IsBossMode() || level == GameConfig::LEVELS_PER_MAP - 1;
+}
 
-bool GameManager::IsCompleted(int level, int map) const { return DataManager::I().GetCompletedLevel(level, dif, map); }
+bool GameManager::IsCompleted(int level, int map) const {
+  return DataManager::I().GetCompletedLevel(level, dif, map);
+}
 
 int GameManager::GetCoinReward(int level, int map) const {
   const FirebaseRemote& remote = FirebaseAnalyticsManager::instance().remote;
-  return Formulas::CampaignCoins({remote.base_CoinWin(), remote.base_CoinMapWin(), remote.xCoin_Win()}, level, map,
-                                 IsCompleted(level, map));
+  return Formulas::CampaignCoins({remote.base_CoinWin(), remote.base_CoinMapWin(), remote.xCoin_Win()}, level,
+                                 map, IsCompleted(level, map));
 }
 
-int GameManager::GetGemReward(int level, int map) const { return IsCompleted(level, map) ? 0 : kFirstWinGems; }
-int GameManager::GetHeroReward(int level, int map) const { return IsCompleted(level, map) ? 0 : kFirstWinFragments; }
+int GameManager::GetGemReward(int level, int map) const {
+  return IsCompleted(level, map) ? 0 : kFirstWinGems;
+}
+int GameManager::GetHeroReward(int level, int map) const {
+  return IsCompleted(level, map) ? 0 : kFirstWinFragments;
+}
 
 int GameManager::GetBrelleReward() const {
   const ConfigGameModeRecord* mode =

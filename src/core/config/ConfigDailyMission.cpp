@@ -37,14 +37,16 @@ void ConfigAchivement::Load(const Data& table) {
   for (const Data& row : TableRows::AtLeast(table["records"], 1)) {
     ConfigDailyMissionRecord& achievement = AddRow(*this, row);
     row.Require("txtQuestAchivement", achievement.txtQuestAchivement);
-    if (achievement.reward_type == CurrencyType::BRELLE) achievement.reward = TableRows::Positive(row["reward"]);
+    if (achievement.reward_type == CurrencyType::BRELLE)
+      achievement.reward = TableRows::Positive(row["reward"]);
     for (const Data& target : TableRows::AtLeast(row["targets"], 1)) {
       if (!achievement.targets.empty() && target.As<int>() <= achievement.targets.back()) {
         target.Fail("targets must rise");
       }
       achievement.targets.push_back(TableRows::Positive(target));
     }
-    for (const Data& reward : TableRows::Exactly(row["rewards"], static_cast<int>(achievement.targets.size()))) {
+    for (const Data& reward :
+         TableRows::Exactly(row["rewards"], static_cast<int>(achievement.targets.size()))) {
       achievement.rewards.push_back(TableRows::Positive(reward));
     }
   }

@@ -13,7 +13,8 @@ void ConfigGameMode::Load(const Data& table) {
     row.Require("reward", record.reward);
     row.Require("rule", record.rule);
     row.Require("difficult", record.difficult);
-    if (static_cast<int>(record.difficult) != record.id / kModes) row["difficult"].Fail("does not match the id");
+    if (static_cast<int>(record.difficult) != record.id / kModes)
+      row["difficult"].Fail("does not match the id");
     records.push_back(std::move(record));
   }
 }

@@ -25,7 +25,8 @@ std::span<const Data> Exactly(const Data& list, int count) {
 }
 
 int PositionalId(const Data& row, int position) {
-  if (row["id"].As<int>() != position) row["id"].Fail(fmt::format("expected the row's position, {}", position));
+  if (row["id"].As<int>() != position)
+    row["id"].Fail(fmt::format("expected the row's position, {}", position));
   return position;
 }
 

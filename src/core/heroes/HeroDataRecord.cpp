@@ -147,7 +147,8 @@ const std::string& HeroDataRecord::GetUltraSprite() const {
 FighterPortrait HeroDataRecord::getSprite2(bool isSkipLock) const {
   const bool isLocked = !getUnlocked();
   const bool showsFirstSkin = isLocked || (isSkipLock && PlayState::I().isTutorial);
-  return {.id = id, .skin = showsFirstSkin ? skin_name.at(0) : getSkin(), .isLocked = isLocked && !isSkipLock};
+  return {
+      .id = id, .skin = showsFirstSkin ? skin_name.at(0) : getSkin(), .isLocked = isLocked && !isSkipLock};
 }
 
 std::optional<FighterPortrait> HeroDataRecord::OnGetAvatarRankCurrent() const {

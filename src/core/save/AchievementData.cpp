@@ -5,7 +5,9 @@
 namespace ink {
 namespace {
 
-const std::vector<ConfigDailyMissionRecord>& Rows() { return ConfigDataManager::I().configAchivement.records; }
+const std::vector<ConfigDailyMissionRecord>& Rows() {
+  return ConfigDataManager::I().configAchivement.records;
+}
 
 bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

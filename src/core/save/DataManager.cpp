@@ -59,7 +59,9 @@ void DataManager::Spend(int& count, std::string item, int amount, std::string_vi
   OnCurrencyFlow.Raise({false, std::move(item), std::to_string(amount), std::string(location)});
 }
 
-void DataManager::AddBrell(int brell, std::string_view location) { Earn(saveData.brell, "coin", brell, location); }
+void DataManager::AddBrell(int brell, std::string_view location) {
+  Earn(saveData.brell, "coin", brell, location);
+}
 
 void DataManager::SpendBrell(int brell, std::string_view location) {
   CountAchievement(TypeMission::USINGMONNEY, brell);
@@ -75,7 +77,9 @@ void DataManager::SpendDiamond(int diamond, std::string_view location) {
   Spend(saveData.diamond, "gem", diamond, location);
 }
 
-void DataManager::AddEpicKey(int key, std::string_view location) { Earn(saveData.epickey, "epic_key", key, location); }
+void DataManager::AddEpicKey(int key, std::string_view location) {
+  Earn(saveData.epickey, "epic_key", key, location);
+}
 
 void DataManager::SpendEpicKey(int key, std::string_view location) {
   Spend(saveData.epickey, "epic_key", key, location);
@@ -129,7 +133,9 @@ void DataManager::AddFragment(int index_hero, int value, std::string_view locati
   OnCurrencyFlow.Raise({value > 0, item, std::to_string(std::llabs(value)), std::string(location)});
 }
 
-void DataManager::AddAdReward() { Store(saveData.totalAdsWatched, SaturatingAdd(saveData.totalAdsWatched, 1)); }
+void DataManager::AddAdReward() {
+  Store(saveData.totalAdsWatched, SaturatingAdd(saveData.totalAdsWatched, 1));
+}
 
 void DataManager::UnlockAds() {
   saveData.isUnlockAds = true;

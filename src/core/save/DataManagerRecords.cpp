@@ -184,7 +184,8 @@ void DataManager::LoadDataRewardStar() {
 }
 
 void DataManager::SaveRewardStar() {
-  for (int map = 0; map < GameConfig::MAX_MAP; ++map) StoreRecord(StarTrackKey(map), rewardStar[map], Flush::Later);
+  for (int map = 0; map < GameConfig::MAX_MAP; ++map)
+    StoreRecord(StarTrackKey(map), rewardStar[map], Flush::Later);
   Prefs::Save();
   Log::Info("RewardStarData saved.");
 }
@@ -214,7 +215,8 @@ void DataManager::ClearCacheLevelWin() {
 void DataManager::CheckNewMap() {
   if (Prefs::HasKey(kNewMapKey)) return;
   Prefs::SetInt(kNewMapKey, 1);
-  if (MapCurrent >= kEarlyChapters - 1 && LevelCurrent == kLastLevel) OnUnlockedLevel(0, kEasy, kEarlyChapters);
+  if (MapCurrent >= kEarlyChapters - 1 && LevelCurrent == kLastLevel)
+    OnUnlockedLevel(0, kEasy, kEarlyChapters);
 }
 
 }  // namespace ink

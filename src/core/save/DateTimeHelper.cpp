@@ -13,7 +13,9 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 
 /// Local time minus UTC. The two clocks are read a moment apart, hence the rounding.
-int ZoneMinutes() { return static_cast<int>(std::lround((Device::LocalNow() - Device::UtcNow()).TotalMinutes())); }
+int ZoneMinutes() {
+  return static_cast<int>(std::lround((Device::LocalNow() - Device::UtcNow()).TotalMinutes()));
+}
 
 /// The offset that ends a date text; empty when it states none.
 std::optional<int> StatedZoneMinutes(std::string_view text) {

@@ -14,7 +14,8 @@ constexpr int kLastGiftWeek = 3;
 /// The same day and time of the year before; a leap day falls back to the 28th.
 DateTime YearBefore(DateTime date) {
   const bool isLeapDay = date.Month() == 2 && date.Day() == 29;
-  return DateTime::FromCalendar(date.Year() - 1, date.Month(), isLeapDay ? 28 : date.Day()) + date.TimeOfDay();
+  return DateTime::FromCalendar(date.Year() - 1, date.Month(), isLeapDay ? 28 : date.Day()) +
+         date.TimeOfDay();
 }
 
 }  // namespace

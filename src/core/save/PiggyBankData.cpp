@@ -11,7 +11,8 @@ struct Tier {
   int multiplier;
 };
 
-constexpr std::array<Tier, PiggyBankData::kTiers> kTierAmounts{{{500, 2500, 5}, {1300, 5200, 4}, {2500, 10000, 4}}};
+constexpr std::array<Tier, PiggyBankData::kTiers> kTierAmounts{
+    {{500, 2500, 5}, {1300, 5200, 4}, {2500, 10000, 4}}};
 
 }  // namespace
 

@@ -12,7 +12,9 @@ std::string LevelKey(std::string_view prefix, int level, int dif, int map) {
 }
 
 std::string UnlockedKey(int level, int dif, int map) { return LevelKey("storymode", level, dif, map); }
-std::string CompletedKey(int level, int dif, int map) { return LevelKey("campaign.complete", level, dif, map); }
+std::string CompletedKey(int level, int dif, int map) {
+  return LevelKey("campaign.complete", level, dif, map);
+}
 
 std::string StarKey(int level, int dif, int map, int star) {
   return fmt::format("{}.st{}", LevelKey("campaign.star", level, dif, map), star);
@@ -20,7 +22,9 @@ std::string StarKey(int level, int dif, int map, int star) {
 
 }  // namespace
 
-void StoredProgress::OnUnlockedLevel(int level, int dif, int map) { Prefs::SetInt(UnlockedKey(level, dif, map), 1); }
+void StoredProgress::OnUnlockedLevel(int level, int dif, int map) {
+  Prefs::SetInt(UnlockedKey(level, dif, map), 1);
+}
 
 int StoredProgress::OnGetUnlockLevel(int level, int dif, int map) const {
   return Prefs::GetInt(UnlockedKey(level, dif, map));

@@ -9,7 +9,8 @@ TalentData::TalentData() {
 }
 
 bool TalentData::Repair() {
-  if (!std::ranges::equal(talents, TalentData().talents, {}, &TalentDataNode::talent, &TalentDataNode::talent)) {
+  if (!std::ranges::equal(talents, TalentData().talents, {}, &TalentDataNode::talent,
+                          &TalentDataNode::talent)) {
     return false;
   }
   const ConfigTalentData& table = ConfigDataManager::I().configTalentData;

@@ -13,7 +13,9 @@ constexpr int kTrios = 15;
 constexpr int kTeamSize = 3;
 constexpr int kLost = static_cast<int>(ETounamentRound::Lose);
 
-TournamentRoundData EmptyRound(int round) { return {.nodes = std::vector<TournamentNodeData>(kTeams >> round)}; }
+TournamentRoundData EmptyRound(int round) {
+  return {.nodes = std::vector<TournamentNodeData>(kTeams >> round)};
+}
 
 bool IsEmpty(const TournamentNodeData& node) { return node.CharId == TournamentNodeData::kEmpty; }
 
