@@ -25,3 +25,4 @@ endfunction()
 
 ink_content_tool(bake PkgConfig::Svg)
 ink_content_tool(synth)
+target_sources(synth PRIVATE src/platform/audio/WavFile.cpp)

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Global.h"
 #include "platform/base/Random.h"
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     DestroyGlobals();
     throw;
   }
+  if (!options_.headless) Audio::OpenDevice();
 }
 
 Engine::~Engine() {

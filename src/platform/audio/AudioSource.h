@@ -41,8 +41,13 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  void Start(float fade, float fadeSpeed);
+
   /// The mixer's number for what this source last started.
   std::uint64_t voice_ = 0;
+  /// The share of `volume` that a fade lets through, and its change a second.
+  float fade_ = 1;
+  float fadeSpeed_ = 0;
 };
 
 }  // namespace ink
