@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// The stored form of the saved records: one compact JSON object whose members are those that the record's
-/// `Fields` names, in that order. Defined for the records that `DataManager` keeps.
+/// `Fields` names, in that order. Defined for the records named with `INK_STORED_RECORD`.
 namespace ink::RecordJson {
 
 template <class Record>

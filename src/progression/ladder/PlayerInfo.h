@@ -7,6 +7,9 @@ namespace ink {
 
 /// One entry of the ladder: a generated player, or the player's own.
 struct PlayerInfo {
+  /// Makes the player's stored entry fit to use; an avatar that does not exist gives way to the first.
+  bool Repair();
+
   std::string name;
   /// The country, in lower case.
   std::string code;
@@ -39,6 +42,8 @@ struct PlayerInfo {
 struct FLBTable {
   /// Highest score first; equal scores keep their order.
   void Sort();
+  /// False when a stored table is empty, repeats a name or holds a fighter that does not exist.
+  bool Repair();
 
   std::vector<PlayerInfo> playerInfos;
 

@@ -1,8 +1,8 @@
 #include <thread>
 
 #include "platform/system/Prefs.h"
+#include "progression/ladder/FLBNameData.h"
 #include "progression/ladder/FLeaderBoardManager.h"
-#include "progression/ladder/FlagManager.h"
 #include "services/ServicesFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -127,6 +127,13 @@ TEST_F(LadderTest, TheLookupTakesOnlyATwoLetterCountry) {
   EXPECT_TRUE(server.lastRequest.starts_with("GET /json "));
   Reopen();
   EXPECT_EQ(Player().code, "vn");
+}
+
+TEST_F(LadderTest, MadeUpNamesAreDistinctAndEndWithTheirSources) {
+  FLBNameData sources{.nameRandomSourceNum = 0, .namesList = "Ann/Bo", .names1 = "Red/Ink", .names2 = "Fox"};
+  std::vector<std::string> names = sources.GetNames(40);
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo", "InkFox", "RedFox"}));
 }
 
 }  // namespace
