@@ -58,5 +58,8 @@ void Preload(std::string_view atlas);
 /// Frees the pixels of an atlas. Its sprites stay valid, and load again when they are next drawn.
 void Release(std::string_view atlas);
 
+/// For the renderer: while the atlases take more memory than they should, frees the longest unused pages.
+void Trim();
+
 }  // namespace Sprites
 }  // namespace ink

@@ -63,6 +63,13 @@ class Texture {
   /// Frees the device's copy; the next draw uploads it again.
   void Release() const;
 
+  /// The same picture without its hue. A writable page is taken to be white, and is its own twin.
+  const Texture& Greyed() const;
+
+  /// Zero while the device holds no copy.
+  std::size_t UploadedBytes() const;
+  std::int64_t LastDrawnFrame() const { return lastDrawnFrame_; }
+
  private:
   int width_;
   int height_;
@@ -73,6 +80,8 @@ class Texture {
   mutable int dirtyBottom_ = 0;
   mutable std::weak_ptr<SDL_Renderer> device_;
   mutable SDL_Texture* uploaded_ = nullptr;
+  mutable std::int64_t lastDrawnFrame_ = 0;
+  mutable std::unique_ptr<Texture> greyed_;
 };
 
 }  // namespace ink

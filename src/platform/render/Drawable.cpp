@@ -1,0 +1,16 @@
+#include "platform/render/Drawable.h"
+
+#include "platform/scene/TemplateReader.h"
+
+namespace ink {
+
+INK_COMPONENT(SortingGroup);
+INK_COMPONENT(ClipRect);
+INK_COMPONENT(GreyGroup);
+
+void Sorted::Load(TemplateReader& reader) {
+  reader.Read("sortingLayer", sortingLayer);
+  reader.Read("sortingOrder", sortingOrder);
+}
+
+}  // namespace ink

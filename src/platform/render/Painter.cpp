@@ -1,0 +1,83 @@
+#include "platform/render/Painter.h"
+
+#include "platform/render/Mesh.h"
+
+namespace ink {
+namespace {
+
+/// The colours run counter-clockwise from the bottom left.
+void ShadeRect(Painter& painter, const Rect& rect, Color a, Color b, Color c, Color d) {
+  if (!painter.IsVisible(rect)) return;
+  Mesh mesh(painter);
+  const int first = mesh.Add(rect.min, mesh.Shade(a));
+  mesh.Add({rect.max.x, rect.min.y}, mesh.Shade(b));
+  mesh.Add(rect.max, mesh.Shade(c));
+  mesh.Add({rect.min.x, rect.max.y}, mesh.Shade(d));
+  mesh.Quad(first, first + 1, first + 2, first + 3);
+}
+
+}  // namespace
+
+void Painter::Reset(const Rect& viewport) {
+  state_ = State();
+  state_.clip = viewport;
+}
+
+void Painter::Transform(const Affine& local) { state_.transform = state_.transform * local; }
+void Painter::Translate(Vec2 offset) { state_.transform.origin = state_.transform.Apply(offset); }
+void Painter::Rotate(float degrees) { Transform(Affine::From({0, 0}, degrees)); }
+void Painter::Scale(Vec2 factor) { Transform(Affine::From({0, 0}, 0, factor)); }
+void Painter::Tint(Color color) { state_.tint = state_.tint * color; }
+void Painter::Fade(float opacity) { state_.tint.a *= opacity; }
+
+void Painter::Clip(const Rect& rect) {
+  const Rect pixels = state_.transform.Bounds(rect);
+  state_.clip = state_.clip.Intersection({glm::floor(pixels.min + 0.5f), glm::floor(pixels.max + 0.5f)});
+}
+
+float Painter::PixelsPerUnit() const { return std::sqrt(std::abs(state_.transform.Determinant())); }
+
+Rect Painter::VisibleRect() const { return state_.transform.Inverse().Bounds(state_.clip); }
+
+bool Painter::IsVisible(const Rect& rect) const {
+  if (state_.tint.a <= 0 || state_.clip.IsEmpty()) return false;
+  const Rect upright{glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
+  return state_.transform.Bounds(upright).Overlaps(state_.clip);
+}
+
+void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
+  Mesh mesh(*this, texture);
+  const int first = mesh.Next();
+  for (const Vertex& vertex : vertices) {
+    mesh.Add(vertex.position, mesh.Shade(vertex.color), texture ? glm::clamp(vertex.uv, 0.0f, 1.0f) : Vec2(0));
+  }
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    mesh.Triangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+  }
+}
+
+void Painter::Quad(const Texture& texture, const Rect& rect, const Rect& uv, Color color) {
+  if (color.a <= 0 || !IsVisible(rect)) return;
+  Mesh mesh(*this, &texture);
+  const Pixel shade = mesh.Shade(color);
+  const int first = mesh.Add(rect.min, shade, {uv.min.x, uv.max.y});
+  mesh.Add({rect.max.x, rect.min.y}, shade, uv.max);
+  mesh.Add(rect.max, shade, {uv.max.x, uv.min.y});
+  mesh.Add({rect.min.x, rect.max.y}, shade, uv.min);
+  mesh.Quad(first, first + 1, first + 2, first + 3);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+  if (color.a > 0) ShadeRect(*this, rect, color, color, color, color);
+}
+
+void Painter::VerticalGradient(const Rect& rect, Color bottom, Color top) {
+  ShadeRect(*this, rect, bottom, bottom, top, top);
+}
+
+void Painter::HorizontalGradient(const Rect& rect, Color left, Color right) {
+  ShadeRect(*this, rect, left, right, right, left);
+}
+
+}  // namespace ink

@@ -1,0 +1,288 @@
+#include <array>
+#include <numeric>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Painter.h"
+
+// A smooth edge is a fringe one pixel wide that fades to nothing, centred on the true outline.
+
+namespace ink {
+namespace {
+
+constexpr Pixel kClear{};
+constexpr int kFewestSegments = 8;
+constexpr int kMostSegments = 128;
+
+/// Enough sides for a whole circle of that many pixels to stray a fifth of a pixel at most.
+int SegmentsFor(float pixelRadius, float sweepDegrees = 360) {
+  const float whole = std::clamp<float>(5 * std::sqrt(std::abs(pixelRadius)), kFewestSegments, kMostSegments);
+  return std::max(1, static_cast<int>(std::ceil(whole * std::abs(sweepDegrees) / 360)));
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Rect Around(Vec2 centre, float radius) { return Rect{centre, centre}.Expanded(std::abs(radius)); }
+
+/// Collects an outline in pixels and fills it.
+class Outline {
+ public:
+  Outline(Painter& painter, DrawList& list) : painter_(painter), points_(list.outline), corners_(list.corners) {
+    points_.clear();
+  }
+
+  void Add(Vec2 point) {
+    const Vec2 pixel = painter_.ToPixels().Apply(point);
+    if (points_.empty() || !Coincide(pixel, points_.back())) points_.push_back(pixel);
+  }
+
+  void AddArc(Vec2 centre, Vec2 radii, float startDegrees, float sweepDegrees) {
+    const int segments = SegmentsFor(std::max(radii.x, radii.y) * painter_.PixelsPerUnit(), sweepDegrees);
+    const Affine turn = Affine::From({0, 0}, sweepDegrees / static_cast<float>(segments));
+    Vec2 direction = Direction(startDegrees);
+    for (int i = 0; i <= segments; ++i, direction = turn.ApplyVector(direction)) Add(centre + direction * radii);
+  }
+
+  void FillConvex(Color color) {
+    if (!Close()) return;
+    Mesh mesh(painter_);
+    const int first = AddFringe(mesh, [shade = mesh.Shade(color)](Vec2) { return shade; });
+    for (int i = 2; i < Count(); ++i) mesh.Triangle(first, first + 2 * (i - 1), first + 2 * i);
+  }
+
+  /// Cuts off ears. `colorAt` is given a point in pixels.
+  template <class ColorAt>
+  void FillAny(ColorAt colorAt) {
+    if (!Close()) return;
+    Mesh mesh(painter_);
+    const int first = AddFringe(mesh, [&](Vec2 pixel) { return mesh.Shade(colorAt(pixel)); });
+    corners_.resize(points_.size());
+    std::iota(corners_.begin(), corners_.end(), 0);
+    for (size_t at = 0, refused = 0; corners_.size() >= 3;) {
+      const size_t left = corners_.size();
+      at %= left;
+      const int a = corners_[(at + left - 1) % left], b = corners_[at], c = corners_[(at + 1) % left];
+      // An outline that crosses itself may have no ear; it still has to come to an end.
+      if (IsEar(a, b, c) || ++refused > left) {
+        mesh.Triangle(first + 2 * a, first + 2 * b, first + 2 * c);
+        corners_.erase(corners_.begin() + static_cast<std::ptrdiff_t>(at));
+        refused = 0;
+      } else {
+        ++at;
+      }
+    }
+  }
+
+ private:
+  static bool Coincide(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 0.05f; }
+
+  int Count() const { return static_cast<int>(points_.size()); }
+
+  /// Leaves the outline wound one way, whatever it was given. False if it has no area.
+  bool Close() {
+    if (Count() > 1 && Coincide(points_.front(), points_.back())) points_.pop_back();
+    float area = 0;
+    for (int i = 2; i < Count(); ++i) area += Cross(points_[i - 1] - points_[0], points_[i] - points_[0]);
+    if (area < 0) std::ranges::reverse(points_);
+    return area != 0;
+  }
+
+  /// Adds an inner and an outer point for each corner, and returns the index of the first.
+  template <class ShadeAt>
+  int AddFringe(Mesh& mesh, ShadeAt shadeAt) const {
+    const int first = mesh.Next();
+    const int count = Count();
+    for (int i = 0, before = count - 1; i < count; before = i++) {
+      const Vec2 inward = MitreNormal(points_[before], points_[i], points_[(i + 1) % count]) * 0.5f;
+      const int inner = mesh.AddPixel(points_[i] + inward, shadeAt(points_[i]));
+      mesh.AddPixel(points_[i] - inward, kClear);
+      mesh.Quad(first + 2 * before, first + 2 * before + 1, inner + 1, inner);
+    }
+    return first;
+  }
+
+  bool IsEar(int a, int b, int c) const {
+    const Vec2 pa = points_[a], pb = points_[b], pc = points_[c];
+    if (Cross(pb - pa, pc - pb) < 0) return false;
+    return std::ranges::none_of(corners_, [&](int other) {
+      const Vec2 p = points_[other];
+      return other != a && other != b && other != c && Cross(pb - pa, p - pa) > 0 &&
+             Cross(pc - pb, p - pb) > 0 && Cross(pa - pc, p - pc) >= 0;
+    });
+  }
+
+  Painter& painter_;
+  std::vector<Vec2>& points_;
+  std::vector<int>& corners_;
+};
+
+/// A band with smooth sides, built from cross-sections.
+class Stroke {
+ public:
+  Stroke(Painter& painter, float softness)
+      : toPixels_(painter.ToPixels()), mesh_(painter), softness_(Clamp01(softness)) {}
+
+  void Add(Vec2 position, Vec2 normal, float width, Color color) {
+    const float pixel = 1 / std::max(glm::length(toPixels_.ApplyVector(Normalized(normal))), 1e-3f);
+    // A band thinner than a pixel is drawn a pixel wide and fainter.
+    const float half = std::max(width, pixel) / 2;
+    const Pixel shade = mesh_.Shade(color.Faded(Clamp01(width / pixel)));
+    const Vec2 inner = normal * ((half - pixel / 2) * (1 - softness_));
+    const Vec2 outer = normal * (half + pixel / 2);
+    const int first = mesh_.Add(position - outer, kClear);
+    mesh_.Add(position - inner, shade);
+    mesh_.Add(position + inner, shade);
+    mesh_.Add(position + outer, kClear);
+    for (int i = first; started_ && i < first + 3; ++i) mesh_.Quad(i - 4, i, i + 1, i - 3);
+    started_ = true;
+  }
+
+  /// A round end. `forward` is the direction of the path there.
+  void AddCap(Vec2 end, Vec2 forward, float width, Color color) {
+    constexpr std::array kStart{175.0f, 150.0f, 120.0f};
+    constexpr std::array kFinish{60.0f, 30.0f, 5.0f};
+    for (const float degrees : started_ ? kFinish : kStart) {
+      const Vec2 onCircle = Direction(degrees);
+      Add(end + forward * (onCircle.x * width / 2), Perpendicular(forward), onCircle.y * width, color);
+    }
+  }
+
+ private:
+  const Affine& toPixels_;
+  Mesh mesh_;
+  float softness_;
+  bool started_ = false;
+};
+
+void AddArc(Painter& painter, Stroke& stroke, Vec2 centre, float radius, float width, float startDegrees,
+            float sweepDegrees, Color color) {
+  const int segments = SegmentsFor((radius + width / 2) * painter.PixelsPerUnit(), sweepDegrees);
+  for (int i = 0; i <= segments; ++i) {
+    const Vec2 outward = Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
+    stroke.Add(centre + outward * radius, outward, width, color);
+  }
+}
+
+/// A disc in evenly spaced rings of colour, from the centre outwards.
+void ShadeDisc(Painter& painter, Vec2 centre, float radius, std::span<const Color> colors, int segments) {
+  Mesh mesh(painter);
+  const int middle = mesh.Add(centre, mesh.Shade(colors.front()));
+  const Affine turn = Affine::From({0, 0}, 360.0f / static_cast<float>(segments));
+  for (size_t ring = 1; ring < colors.size(); ++ring) {
+    const Pixel shade = mesh.Shade(colors[ring]);
+    const int first = mesh.Next();
+    Vec2 spoke(radius * static_cast<float>(ring) / static_cast<float>(colors.size() - 1), 0);
+    for (int i = 0; i < segments; ++i, spoke = turn.ApplyVector(spoke)) {
+      const int here = mesh.Add(centre + spoke, shade);
+      const int next = first + (i + 1) % segments;
+      ring == 1 ? mesh.Triangle(middle, here, next) : mesh.Quad(here - segments, here, next, next - segments);
+    }
+  }
+}
+
+}  // namespace
+
+void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
+  const float pixels = width * PixelsPerUnit();
+  if (pixels <= 0) return;
+  const float radius = width / std::min(pixels, 1.0f) / 2;
+  Capsule(from, radius, to, radius, color.Faded(Clamp01(pixels)));
+}
+
+void Painter::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
+  const size_t count = points.size();
+  if (count < 2) return;
+  Stroke stroke(*this, 0);
+  if (!closed) stroke.AddCap(points[0], Normalized(points[1] - points[0]), width, color);
+  for (size_t i = 0; i < (closed ? count + 1 : count); ++i) {
+    const Vec2 at = points[i % count];
+    const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
+    const Vec2 after = closed || i + 1 < count ? points[(i + 1) % count] : at;
+    stroke.Add(at, MitreNormal(before, at, after), width, color);
+  }
+  if (!closed) stroke.AddCap(points.back(), Normalized(points.back() - points[count - 2]), width, color);
+}
+
+void Painter::Ribbon(std::span<const RibbonPoint> points, float softness) {
+  if (points.size() < 2) return;
+  Stroke stroke(*this, softness);
+  for (size_t i = 0; i < points.size(); ++i) {
+    stroke.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
+  }
+}
+
+void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color) {
+  if (!IsVisible(Rect{glm::min(from, to), glm::max(from, to)}.Expanded(std::max(fromRadius, toRadius)))) return;
+  const float length = glm::distance(from, to);
+  if (length <= std::abs(fromRadius - toRadius)) {
+    return Circle(fromRadius > toRadius ? from : to, std::max(fromRadius, toRadius), color);
+  }
+  const float heading = AngleOf(to - from);
+  const float tangent = Degrees(std::acos((fromRadius - toRadius) / length));
+  Outline outline(*this, list_);
+  outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
+  outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+  outline.FillConvex(color);
+}
+
+void Painter::Circle(Vec2 centre, float radius, Color color) { Ellipse(centre, Vec2(radius), color); }
+
+void Painter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
+  if (!IsVisible({centre - radii, centre + radii})) return;
+  Outline outline(*this, list_);
+  outline.AddArc(centre, radii, 0, 360);
+  outline.FillConvex(color);
+}
+
+void Painter::Ring(Vec2 centre, float radius, float width, Color color, float softness) {
+  if (!IsVisible(Around(centre, radius + width))) return;
+  Stroke stroke(*this, softness);
+  AddArc(*this, stroke, centre, radius, width, 0, 360, color);
+}
+
+void Painter::Arc(Vec2 centre, float radius, float width, float startDegrees, float sweepDegrees,
+                  Color color) {
+  if (sweepDegrees == 0 || !IsVisible(Around(centre, radius + width))) return;
+  Stroke stroke(*this, 0);
+  AddArc(*this, stroke, centre, radius, width, startDegrees, std::clamp(sweepDegrees, -360.0f, 360.0f), color);
+}
+
+void Painter::RoundedRect(const Rect& rect, float radius, Color color) {
+  if (rect.IsEmpty() || !IsVisible(rect)) return;
+  const Vec2 radii(std::clamp(radius, 0.0f, std::min(rect.Width(), rect.Height()) / 2));
+  const Rect core = rect.Expanded(-radii.x);
+  Outline outline(*this, list_);
+  outline.AddArc(core.max, radii, 0, 90);
+  outline.AddArc({core.min.x, core.max.y}, radii, 90, 90);
+  outline.AddArc(core.min, radii, 180, 90);
+  outline.AddArc({core.max.x, core.min.y}, radii, 270, 90);
+  outline.FillConvex(color);
+}
+
+void Painter::Polygon(std::span<const Vec2> points, Color color) { Polygon(points, color, color); }
+
+void Painter::Polygon(std::span<const Vec2> points, Color bottom, Color top) {
+  if (points.empty()) return;
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  if (bounds.IsEmpty() || !IsVisible(bounds)) return;
+  Outline outline(*this, list_);
+  for (const Vec2 point : points) outline.Add(point);
+  outline.FillAny([&, toLocal = ToPixels().Inverse()](Vec2 pixel) {
+    return Lerp(bottom, top, (toLocal.Apply(pixel).y - bounds.min.y) / bounds.Height());
+  });
+}
+
+void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer) {
+  const float pixelRadius = radius * PixelsPerUnit();
+  if (pixelRadius <= 0 || !IsVisible(Around(centre, radius))) return;
+  ShadeDisc(*this, centre, radius, std::array{inner, outer}, SegmentsFor(pixelRadius));
+  if (outer.a > 0) Ring(centre, radius, radius / pixelRadius, outer);
+}
+
+void Painter::Glow(Vec2 centre, float radius, Color color) {
+  if (color.a <= 0 || !IsVisible(Around(centre, radius))) return;
+  const std::array falloff{color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
+  ShadeDisc(*this, centre, radius, falloff, SegmentsFor(radius * PixelsPerUnit() / 4));
+}
+
+}  // namespace ink

@@ -1,0 +1,168 @@
+#include <array>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Sprite.h"
+
+namespace ink {
+namespace {
+
+const Rect kWhole{{0, 0}, {1, 1}};
+/// A copy may be magnified this little before the next sharper one is taken.
+constexpr float kSharpEnough = 0.95f;
+constexpr int kMostTiles = 4096;
+
+/// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
+const SpriteImage& ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
+  const Vec2 pixels = glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
+  const float wanted = std::max(pixels.x, pixels.y) * kSharpEnough;
+  size_t index = 0;
+  while (index + 1 < sprite.images.size() && sprite.images[index + 1].pixelsPerUnit >= wanted) ++index;
+  return sprite.images[index];
+}
+
+Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
+Vec2 FractionOf(const Rect& rect, Vec2 point) { return (point - rect.min) / rect.Size(); }
+
+/// Where `part` of `from` lands when `from` is stretched over `to`.
+Rect Carry(const Rect& part, const Rect& from, const Rect& to) {
+  return {PointIn(to, FractionOf(from, part.min)), PointIn(to, FractionOf(from, part.max))};
+}
+
+/// `point` runs from 0 to 1 over the sprite, y up.
+Vec2 UvAt(const SpriteImage& image, Vec2 point) {
+  const Vec2 fraction = glm::clamp(FractionOf(image.covered, point), 0.0f, 1.0f);
+  return PointIn(image.uv, {fraction.x, 1 - fraction.y});
+}
+
+/// Stretches the part `source` of a sprite over `target`.
+void DrawPiece(Painter& painter, const SpriteImage& image, const Rect& source, const Rect& target,
+               Color color) {
+  const Rect kept = source.Intersection(image.covered);
+  if (kept.IsEmpty()) return;
+  const Rect uv{UvAt(image, {kept.min.x, kept.max.y}), UvAt(image, {kept.max.x, kept.min.y})};
+  painter.Quad(*image.texture, kept == source ? target : Carry(kept, source, target), uv, color);
+}
+
+/// The same, but only what falls inside `window`.
+void DrawPieceWithin(Painter& painter, const SpriteImage& image, const Rect& source, const Rect& target,
+                     const Rect& window, Color color) {
+  const Rect shown = target.Intersection(window);
+  if (!shown.IsEmpty()) DrawPiece(painter, image, Carry(shown, target, source), shown, color);
+}
+
+void DrawSlices(Painter& painter, const Sprite& sprite, const Rect& rect, const Rect& window, Color color,
+                float borderScale) {
+  if (rect.IsEmpty()) return;
+  const Vec2 low(sprite.border.left, sprite.border.bottom);
+  const Vec2 high(sprite.border.right, sprite.border.top);
+  Vec2 scale = rect.Size() / sprite.size;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float borders = low[axis] + high[axis];
+    if (borders > 0) scale[axis] = std::min(borderScale, rect.Size()[axis] / borders);
+  }
+  const SpriteImage& image = ImageFor(painter, sprite, scale);
+  const std::array from{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+  const std::array to{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
+      // Borders that meet still need a middle to stretch.
+      source.max = glm::max(source.max, source.min + 1e-4f);
+      DrawPieceWithin(painter, image, source, {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}}, window, color);
+    }
+  }
+}
+
+Rect FilledPart(Rect rect, FillOrigin origin, float amount) {
+  const Vec2 missing = rect.Size() * (1 - Clamp01(amount));
+  switch (origin) {
+    case FillOrigin::Left: rect.max.x -= missing.x; break;
+    case FillOrigin::Right: rect.min.x += missing.x; break;
+    case FillOrigin::Bottom: rect.max.y -= missing.y; break;
+    case FillOrigin::Top: rect.min.y += missing.y; break;
+  }
+  return rect;
+}
+
+}  // namespace
+
+void Painter::DrawSprite(const Sprite& sprite, Color color) {
+  DrawSprite(sprite, sprite.RectAroundPivot(sprite.size), color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
+  DrawPiece(*this, ImageFor(*this, sprite, rect.Size() / sprite.size), kWhole, rect, color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {
+  if (IsVisible(rect)) DrawSlices(*this, sprite, rect, rect, color, borderScale);
+}
+
+void Painter::DrawBar(const Sprite& sprite, const Rect& rect, FillOrigin origin, float amount, Color color,
+                      float borderScale) {
+  DrawSlices(*this, sprite, rect, FilledPart(rect, origin, amount), color, borderScale);
+}
+
+void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, float startDegrees, float sweepDegrees,
+                         Color color) {
+  if (sweepDegrees == 0 || !IsVisible(rect)) return;
+  const SpriteImage& image = ImageFor(*this, sprite, rect.Size() / sprite.size);
+  Mesh mesh(*this, image.texture);
+  const Pixel shade = mesh.Shade(color);
+  const auto add = [&](Vec2 fraction) { return mesh.Add(PointIn(rect, fraction), shade, UvAt(image, fraction)); };
+  const auto addOnEdge = [&](float degrees) {
+    const Vec2 direction = Direction(degrees);
+    return add(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+  };
+
+  const float sweep = std::min(std::abs(sweepDegrees), 360.0f);
+  const float start = std::fmod(sweepDegrees > 0 ? startDegrees : startDegrees - sweep, 360.0f);
+  const int centre = add(Vec2(0.5f));
+  int previous = addOnEdge(start);
+  // The fan turns at each corner of the square.
+  for (float corner = std::floor((start + 45) / 90) * 90 + 45; corner - 90 < start + sweep; corner += 90) {
+    const int next = addOnEdge(std::min(corner, start + sweep));
+    mesh.Triangle(centre, previous, next);
+    previous = next;
+  }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Vec2 offset, Color color) {
+  const Rect shown = rect.Intersection(VisibleRect());
+  if (shown.IsEmpty() || tileSize.x <= 0 || tileSize.y <= 0) return;
+  const SpriteImage& image = ImageFor(*this, sprite, tileSize / sprite.size);
+  const Vec2 origin = rect.min + offset;
+  const Vec2 first = origin + glm::floor((shown.min - origin) / tileSize) * tileSize;
+  const Vec2 count = glm::ceil((shown.max - first) / tileSize);
+  if (count.x * count.y > kMostTiles) return;
+  for (Vec2 cell(0); cell.y < count.y; ++cell.y) {
+    for (cell.x = 0; cell.x < count.x; ++cell.x) {
+      const Rect tile{first + cell * tileSize, first + (cell + 1.0f) * tileSize};
+      DrawPieceWithin(*this, image, kWhole, tile, rect, color);
+    }
+  }
+}
+
+void Painter::DrawRibbon(const Sprite& sprite, std::span<const RibbonPoint> points) {
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1].position, points[i].position);
+  if (length <= 0) return;
+
+  const SpriteImage& image = sprite.images.front();
+  Mesh mesh(*this, image.texture);
+  float travelled = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const RibbonPoint& point = points[i];
+    if (i > 0) travelled += glm::distance(points[i - 1].position, point.position);
+    const Vec2 across = MitreNormal(points, i) * point.width;
+    const Pixel shade = mesh.Shade(point.color);
+    const int bottom = mesh.Next();
+    for (const float v : {image.covered.min.y, image.covered.max.y}) {
+      mesh.Add(point.position + across * (v - 0.5f), shade, UvAt(image, {travelled / length, v}));
+    }
+    if (i > 0) mesh.Quad(bottom - 2, bottom, bottom + 1, bottom - 1);
+  }
+}
+
+}  // namespace ink

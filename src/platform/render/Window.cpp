@@ -1,0 +1,175 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "platform/base/Global.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlBlend.h"
+#include "platform/render/Sprite.h"
+
+namespace ink {
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+struct Windows {
+  Window* onScreen = nullptr;
+  std::unique_ptr<Window> hidden;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  throw std::runtime_error(message + " (" + SDL_GetError() + ")");
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+  return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Width()),
+          static_cast<int>(rect.Height())};
+}
+
+void Clear(SDL_Renderer* device, Color background) {
+  const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+  const Rect viewport = Screen::Viewport();
+  const bool hasBars = viewport.Size() != Screen::PixelSize();
+  SDL_RenderSetClipRect(device, nullptr);
+  if (hasBars) {
+    SDL_SetRenderDrawColor(device, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device);
+  }
+  const SDL_Rect picture = ToSdl(viewport);
+  SDL_SetRenderDrawColor(device, byte(background.r), byte(background.g), byte(background.b), SDL_ALPHA_OPAQUE);
+  hasBars ? SDL_RenderFillRect(device, &picture) : SDL_RenderClear(device);
+}
+
+void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
+  constexpr int kStride = sizeof(DrawList::Point);
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawList::Batch& batch = list.batches[i];
+    const bool last = i + 1 == list.batches.size();
+    const size_t points = (last ? list.points.size() : list.batches[i + 1].firstPoint) - batch.firstPoint;
+    const size_t indices = (last ? list.indices.size() : list.batches[i + 1].firstIndex) - batch.firstIndex;
+    if (indices == 0 || batch.clip.IsEmpty()) continue;
+
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(device.get(), &clip);
+    const DrawList::Point& first = list.points[batch.firstPoint];
+    SDL_RenderGeometryRaw(device.get(), batch.texture ? batch.texture->Upload(device) : nullptr,
+                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
+                          &first.uv.x, kStride, static_cast<int>(points), &list.indices[batch.firstIndex],
+                          static_cast<int>(indices), sizeof(int));
+  }
+}
+
+}  // namespace
+
+/// Keeps SDL's video running.
+class Window::Video {
+ public:
+  explicit Video(Kind kind) {
+    const bool hidden = kind == Kind::Offscreen;
+    // Left to itself, SDL falls back to drivers that show nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland",
+                            hidden ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display was found to open a window on");
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Window::Window(const std::string& title, Kind kind) : video_(std::make_unique<Video>(kind)) {
+  const bool shown = kind == Kind::OnScreen;
+  const SDL_Rect size = ToSdl({{0, 0}, Screen::PixelSize()});
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                        shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  if (!window) Fail("The window could not be opened");
+  window_.reset(window, SDL_DestroyWindow);
+
+  SDL_Renderer* device =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (shown ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!device) Fail("No OpenGL device was found to draw with");
+  device_.reset(device, SDL_DestroyRenderer);
+  SDL_SetRenderDrawBlendMode(device, PremultipliedBlend());
+  if (!shown) return;
+
+  SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+  MeasureScreen();
+  Global<Windows>().onScreen = this;
+}
+
+Window::~Window() {
+  if (Windows* windows = ExistingGlobal<Windows>(); windows && windows->onScreen == this) {
+    windows->onScreen = nullptr;
+  }
+}
+
+Window* Window::OnScreen() { return Global<Windows>().onScreen; }
+
+Bitmap Window::Screenshot() {
+  Windows& windows = Global<Windows>();
+  if (windows.onScreen) return windows.onScreen->Capture();
+  int width = 0, height = 0;
+  if (windows.hidden) SDL_GetWindowSize(windows.hidden->window_.get(), &width, &height);
+  if (Vec2(width, height) != Screen::PixelSize()) {
+    windows.hidden.reset();
+    windows.hidden = std::make_unique<Window>("", Kind::Offscreen);
+  }
+  return windows.hidden->Capture();
+}
+
+void Window::PumpEvents() {
+  SDL_PumpEvents();
+  MeasureScreen();
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const Vec2 size(width, height);
+  const SdlInput::Viewport viewport{size, {{0, 0}, size}, Screen::PixelSize()};
+
+  Engine& engine = Engine::Current();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    input_.Translate(event, viewport);
+    if (event.type == SDL_QUIT) engine.RequestQuit();
+    if (event.type != SDL_WINDOWEVENT) continue;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.focusChanged.Raise(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.focusChanged.Raise(false);
+  }
+  input_.SyncKeyboard();
+}
+
+void Window::Present() {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  Draw();
+  SDL_RenderPresent(device_.get());
+}
+
+void Window::Upload(const Texture& texture) { texture.Upload(device_); }
+
+void Window::MeasureScreen() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(device_.get(), &width, &height);
+  Screen::SetPixelSize(width, height);
+}
+
+void Window::Draw() {
+  Sprites::Trim();
+  const DrawList& list = scene_.Paint();
+  Clear(device_.get(), list.background);
+  Submit(list, device_);
+}
+
+Bitmap Window::Capture() {
+  Draw();
+  const SDL_Rect whole = ToSdl({{0, 0}, Screen::PixelSize()});
+  Bitmap bitmap(whole.w, whole.h);
+  if (SDL_RenderReadPixels(device_.get(), &whole, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           whole.w * static_cast<int>(sizeof(Pixel))) != 0) {
+    Fail("The frame could not be read");
+  }
+  return bitmap;
+}
+
+}  // namespace ink

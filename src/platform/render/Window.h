@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/input/SdlInput.h"
+#include "platform/render/SceneRenderer.h"
+
+struct SDL_Window;
+
+namespace ink {
+
+/// The window that the running engine is shown in, at the size that `Screen` has when it opens.
+class Window {
+ public:
+  enum class Kind { OnScreen, Offscreen };
+
+  /// Throws, with a message for the player, when there is no display or no graphics device.
+  Window(const std::string& title, Kind kind);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Null when the game runs without one.
+  static Window* OnScreen();
+
+  /// The scene as it stands, drawn in the open window or else in a hidden one.
+  static Bitmap Screenshot();
+
+  /// Passes on what has happened since the last call: input, resizing, focus and closing.
+  void PumpEvents();
+
+  /// Draws the scene and shows it at the display's next refresh.
+  void Present();
+
+  void Upload(const Texture& texture);
+
+  RenderStats Stats() const { return scene_.Stats(); }
+
+ private:
+  class Video;
+
+  void MeasureScreen();
+  void Draw();
+  Bitmap Capture();
+
+  std::unique_ptr<Video> video_;
+  std::shared_ptr<SDL_Window> window_;
+  std::shared_ptr<SDL_Renderer> device_;
+  SceneRenderer scene_;
+  SdlInput input_;
+};
+
+}  // namespace ink

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace ink::bake {
+
+/// A rectangle of pixels, counted from the top left.
+struct Box {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// A picture in memory. Failures throw.
+class Surface {
+ public:
+  using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+  Surface(int width, int height);
+  explicit Surface(const std::filesystem::path& png);
+
+  int Width() const { return cairo_image_surface_get_width(surface_.get()); }
+  int Height() const { return cairo_image_surface_get_height(surface_.get()); }
+
+  Context Paint() { return {cairo_create(surface_.get()), cairo_destroy}; }
+  void Save(const std::filesystem::path& png) const;
+
+  /// The box around all that is not transparent, with a pixel to spare for filtering.
+  Box UsedBox() const;
+  /// The part `from`, resampled to the given size.
+  Surface Resized(const Box& from, int width, int height) const;
+  /// Copies `source` to `to`, and continues it for `margin` pixels around so that filtering does not bleed.
+  void Stamp(const Surface& source, const Box& to, int margin, bool tiled);
+
+ private:
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+};
+
+}  // namespace ink::bake
