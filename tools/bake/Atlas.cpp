@@ -1,4 +1,4 @@
-#include "Atlas.h"
+#include "bake/Atlas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "bake/Picture.h"
 
 namespace ink::bake {
 

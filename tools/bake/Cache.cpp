@@ -1,4 +1,4 @@
-#include "Cache.h"
+#include "bake/Cache.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "bake/Picture.h"
 
 #include <librsvg/rsvg.h>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "Cache.h"
-#include "Surface.h"
+#include "bake/Cache.h"
+#include "bake/Surface.h"
 
 namespace ink::bake {
 

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "bake/Surface.h"
 
 #include <algorithm>
 #include <cstdint>

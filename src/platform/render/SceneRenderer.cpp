@@ -36,7 +36,7 @@ const DrawList& SceneRenderer::Paint() {
     painter.Transform(item.context.onCanvas ? canvasToPixels : worldToPixels);
     if (item.context.clip) painter.Clip(*item.context.clip);
     painter.Transform(item.drawable->GetNode().WorldTransform());
-    painter.Fade(item.context.opacity);
+    painter.Tint(item.context.tint);
     painter.SetGreyed(item.context.greyed);
     if (painter.PixelsPerUnit() > 0) Guarded("Draw", [&] { item.drawable->Draw(painter); });
   }
@@ -48,8 +48,8 @@ RenderStats SceneRenderer::Stats() const {
 }
 
 void SceneRenderer::Collect(const Node& node, Context context) {
-  context.opacity *= node.Opacity();
-  if (context.opacity <= 0) return;
+  context.tint.a *= node.Opacity();
+  if (context.tint.a <= 0) return;
   Inherit(node, context);
   if (context.clip && context.clip->IsEmpty()) return;
 
@@ -76,6 +76,8 @@ void SceneRenderer::Inherit(const Node& node, Context& context) {
       context.clip = context.clip ? context.clip->Intersection(node.WorldRect()) : node.WorldRect();
     } else if (dynamic_cast<const GreyGroup*>(component)) {
       context.greyed = true;
+    } else if (const auto* tint = dynamic_cast<const TintGroup*>(component)) {
+      context.tint = context.tint * tint->color;
     }
   }
 }

@@ -39,7 +39,7 @@ class SceneRenderer {
   struct Context {
     std::optional<SortKey> group;
     std::optional<Rect> clip;
-    float opacity = 1;
+    Color tint;
     bool onCanvas = false;
     bool greyed = false;
   };

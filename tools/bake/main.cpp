@@ -12,7 +12,7 @@
 
 #include <fmt/core.h>
 
-#include "Atlas.h"
+#include "bake/Atlas.h"
 
 namespace ink::bake {
 namespace {
