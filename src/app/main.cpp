@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "platform/render/Window.h"
 #include "platform/system/System.h"
 
 namespace ink {
@@ -16,6 +17,7 @@ int Play(const GameOptions& options) {
 
   Game game(options);
   Engine& engine = game.GetEngine();
+  Window window("Inkfist", Window::Kind::OnScreen);
   FramePacer pacer;
   for (auto last = Clock::now(); !engine.QuitRequested();) {
     const auto now = Clock::now();
@@ -24,8 +26,10 @@ int Play(const GameOptions& options) {
       std::this_thread::sleep_for(Duration(pacer.SecondsToNextStep()));
       continue;
     }
+    window.PumpEvents();
     for (int i = 0; i < plan.steps; ++i) engine.Step(std::exchange(plan.skippedSeconds, 0));
     if (HasContentFailed()) return EXIT_FAILURE;
+    window.Present();
   }
   return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Global.h"
 #include "platform/base/Random.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Scheduler.h"
@@ -25,6 +26,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Global<Running>().engine = this;
   if (!options_.assetFolder.empty()) Assets::SetFolder(options_.assetFolder);
   Random::Seed(options_.seed);
+  Screen::SetPixelSize(options_.width, options_.height);
   try {
     System::Start();
   } catch (...) {
