@@ -128,7 +128,8 @@ std::string Atlas::Index() const {
   std::map<const Picture*, std::string> images;
   for (size_t i = 0; i < pages.size(); ++i) {
     index += fmt::format("page {} {} {}\n", pages[i].FileName(), pages[i].width, pages[i].height);
-    for (const Placement& placement : pages[i].placements) images[placement.picture] += ImageLine(i, placement);
+    for (const Placement& placement : pages[i].placements)
+      images[placement.picture] += ImageLine(i, placement);
   }
   for (const Picture& picture : pictures) {
     index += fmt::format("sprite {} {} {} {}\n{}", picture.file.stem().string(), fmt::join(picture.size, " "),

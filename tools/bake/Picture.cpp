@@ -48,7 +48,8 @@ float ReadRootAttributes(Picture& picture) {
 
   std::array<float, 4> viewBox{};
   ReadNumbers(picture, root, "viewBox", viewBox);
-  picture.size = {root.attribute("width").as_float(viewBox[2]), root.attribute("height").as_float(viewBox[3])};
+  picture.size = {root.attribute("width").as_float(viewBox[2]),
+                  root.attribute("height").as_float(viewBox[3])};
   ReadNumbers(picture, root, "data-pivot", picture.pivot);
   ReadNumbers(picture, root, "data-slice", picture.slice);
   picture.tiled = !root.attribute("data-tile").empty();

@@ -26,7 +26,8 @@ Rect Camera::ViewRect() const { return Rect::FromCenter(GetNode().WorldPosition(
 
 Affine Camera::WorldToCanvas() const {
   const Vec2 worldUnitsPerCanvasUnit(2 * orthographicSize / Screen::CanvasSize().y);
-  return Affine::From(GetNode().WorldPosition(), GetNode().WorldRotation(), worldUnitsPerCanvasUnit).Inverse();
+  return Affine::From(GetNode().WorldPosition(), GetNode().WorldRotation(), worldUnitsPerCanvasUnit)
+      .Inverse();
 }
 
 void Camera::Load(TemplateReader& reader) {

@@ -50,7 +50,8 @@ void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices
   Mesh mesh(*this, texture);
   const int first = mesh.Next();
   for (const Vertex& vertex : vertices) {
-    mesh.Add(vertex.position, mesh.Shade(vertex.color), texture ? glm::clamp(vertex.uv, 0.0f, 1.0f) : Vec2(0));
+    mesh.Add(vertex.position, mesh.Shade(vertex.color),
+             texture ? glm::clamp(vertex.uv, 0.0f, 1.0f) : Vec2(0));
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     mesh.Triangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);

@@ -26,7 +26,8 @@ Rect Around(Vec2 centre, float radius) { return Rect{centre, centre}.Expanded(st
 /// Collects an outline in pixels and fills it.
 class Outline {
  public:
-  Outline(Painter& painter, DrawList& list) : painter_(painter), points_(list.outline), corners_(list.corners) {
+  Outline(Painter& painter, DrawList& list)
+      : painter_(painter), points_(list.outline), corners_(list.corners) {
     points_.clear();
   }
 
@@ -39,7 +40,8 @@ class Outline {
     const int segments = SegmentsFor(std::max(radii.x, radii.y) * painter_.PixelsPerUnit(), sweepDegrees);
     const Affine turn = Affine::From({0, 0}, sweepDegrees / static_cast<float>(segments));
     Vec2 direction = Direction(startDegrees);
-    for (int i = 0; i <= segments; ++i, direction = turn.ApplyVector(direction)) Add(centre + direction * radii);
+    for (int i = 0; i <= segments; ++i, direction = turn.ApplyVector(direction))
+      Add(centre + direction * radii);
   }
 
   void FillConvex(Color color) {
@@ -157,7 +159,8 @@ void AddArc(Painter& painter, Stroke& stroke, Vec2 centre, float radius, float w
             float sweepDegrees, Color color) {
   const int segments = SegmentsFor((radius + width / 2) * painter.PixelsPerUnit(), sweepDegrees);
   for (int i = 0; i <= segments; ++i) {
-    const Vec2 outward = Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
+    const Vec2 outward =
+        Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
     stroke.Add(centre + outward * radius, outward, width, color);
   }
 }
@@ -211,7 +214,8 @@ void Painter::Ribbon(std::span<const RibbonPoint> points, float softness) {
 }
 
 void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color) {
-  if (!IsVisible(Rect{glm::min(from, to), glm::max(from, to)}.Expanded(std::max(fromRadius, toRadius)))) return;
+  if (!IsVisible(Rect{glm::min(from, to), glm::max(from, to)}.Expanded(std::max(fromRadius, toRadius))))
+    return;
   const float length = glm::distance(from, to);
   if (length <= std::abs(fromRadius - toRadius)) {
     return Circle(fromRadius > toRadius ? from : to, std::max(fromRadius, toRadius), color);
@@ -243,7 +247,8 @@ void Painter::Arc(Vec2 centre, float radius, float width, float startDegrees, fl
                   Color color) {
   if (sweepDegrees == 0 || !IsVisible(Around(centre, radius + width))) return;
   Stroke stroke(*this, 0);
-  AddArc(*this, stroke, centre, radius, width, startDegrees, std::clamp(sweepDegrees, -360.0f, 360.0f), color);
+  AddArc(*this, stroke, centre, radius, width, startDegrees, std::clamp(sweepDegrees, -360.0f, 360.0f),
+         color);
 }
 
 void Painter::RoundedRect(const Rect& rect, float radius, Color color) {
@@ -281,7 +286,8 @@ void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer
 
 void Painter::Glow(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || !IsVisible(Around(centre, radius))) return;
-  const std::array falloff{color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
+  const std::array falloff{
+      color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
   ShadeDisc(*this, centre, radius, falloff, SegmentsFor(radius * PixelsPerUnit() / 4));
 }
 

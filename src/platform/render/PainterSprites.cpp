@@ -14,7 +14,8 @@ constexpr int kMostTiles = 4096;
 
 /// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
 const SpriteImage& ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
-  const Vec2 pixels = glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
+  const Vec2 pixels =
+      glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
   const float wanted = std::max(pixels.x, pixels.y) * kSharpEnough;
   size_t index = 0;
   while (index + 1 < sprite.images.size() && sprite.images[index + 1].pixelsPerUnit >= wanted) ++index;
@@ -69,7 +70,8 @@ void DrawSlices(Painter& painter, const Sprite& sprite, const Rect& rect, const 
       Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
       // Borders that meet still need a middle to stretch.
       source.max = glm::max(source.max, source.min + 1e-4f);
-      DrawPieceWithin(painter, image, source, {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}}, window, color);
+      DrawPieceWithin(painter, image, source, {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}}, window,
+                      color);
     }
   }
 }
@@ -110,7 +112,9 @@ void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, float startDegr
   const SpriteImage& image = ImageFor(*this, sprite, rect.Size() / sprite.size);
   Mesh mesh(*this, image.texture);
   const Pixel shade = mesh.Shade(color);
-  const auto add = [&](Vec2 fraction) { return mesh.Add(PointIn(rect, fraction), shade, UvAt(image, fraction)); };
+  const auto add = [&](Vec2 fraction) {
+    return mesh.Add(PointIn(rect, fraction), shade, UvAt(image, fraction));
+  };
   const auto addOnEdge = [&](float degrees) {
     const Vec2 direction = Direction(degrees);
     return add(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
@@ -146,7 +150,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, V
 
 void Painter::DrawRibbon(const Sprite& sprite, std::span<const RibbonPoint> points) {
   float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1].position, points[i].position);
+  for (size_t i = 1; i < points.size(); ++i)
+    length += glm::distance(points[i - 1].position, points[i].position);
   if (length <= 0) return;
 
   const SpriteImage& image = sprite.images.front();

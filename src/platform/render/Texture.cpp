@@ -19,7 +19,8 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int top, int bottom)
 
 Bitmap WithoutHue(Bitmap bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
-    pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 151 + pixel.b * 28) >> 8);
+    pixel.r = pixel.g = pixel.b =
+        static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 151 + pixel.b * 28) >> 8);
   }
   return bitmap;
 }

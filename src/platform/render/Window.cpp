@@ -40,7 +40,8 @@ void Clear(SDL_Renderer* device, Color background) {
     SDL_RenderClear(device);
   }
   const SDL_Rect picture = ToSdl(viewport);
-  SDL_SetRenderDrawColor(device, byte(background.r), byte(background.g), byte(background.b), SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(device, byte(background.r), byte(background.g), byte(background.b),
+                         SDL_ALPHA_OPAQUE);
   hasBars ? SDL_RenderFillRect(device, &picture) : SDL_RenderClear(device);
 }
 
@@ -57,9 +58,9 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
     SDL_RenderSetClipRect(device.get(), &clip);
     const DrawList::Point& first = list.points[batch.firstPoint];
     SDL_RenderGeometryRaw(device.get(), batch.texture ? batch.texture->Upload(device) : nullptr,
-                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
-                          &first.uv.x, kStride, static_cast<int>(points), &list.indices[batch.firstIndex],
-                          static_cast<int>(indices), sizeof(int));
+                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.uv.x, kStride, static_cast<int>(points),
+                          &list.indices[batch.firstIndex], static_cast<int>(indices), sizeof(int));
   }
 }
 
@@ -84,8 +85,8 @@ class Window::Video {
 Window::Window(const std::string& title, Kind kind) : video_(std::make_unique<Video>(kind)) {
   const bool shown = kind == Kind::OnScreen;
   const SDL_Rect size = ToSdl({{0, 0}, Screen::PixelSize()});
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                        shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                                        size.h, shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   if (!window) Fail("The window could not be opened");
   window_.reset(window, SDL_DestroyWindow);
 
