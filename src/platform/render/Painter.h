@@ -78,6 +78,8 @@ class Painter {
   void Scale(Vec2 factor);
   void Tint(Color color);
   void Fade(float opacity);
+  /// Keeps only the opacity of the tint, for the white core of something coloured.
+  void DropHue() { state_.tint = kUntinted.WithAlpha(state_.tint.a); }
   /// Clips to the upright box that holds `rect` on the screen.
   void Clip(const Rect& rect);
   void SetBlend(BlendMode blend) { state_.blend = blend; }
