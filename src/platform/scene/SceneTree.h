@@ -21,6 +21,7 @@ class SceneTree {
 
   /// Carries out this frame's `Node::Destroy` calls.
   void DestroyDoomed();
+  bool IsDoomed(const Node& node) const { return std::ranges::count(doomed_, &node, &Handle<Node>::Get) > 0; }
 
   /// Destroys the top-level nodes now, sparing the kept ones unless `keptToo`.
   void Clear(bool keptToo);

@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/base/Global.h"
+#include "platform/scene/SceneTree.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
 
@@ -62,7 +64,10 @@ void LayoutGroup::Load(TemplateReader& reader) {
   fitHeight = span.y == 0 && node.SizeDelta().y == 0;
 }
 
-bool LayoutGroup::TakesPart(const Node& child) { return child.ActiveSelf() && !child.Get<IgnoreLayout>(); }
+// A child that goes at the end of this frame would leave a gap in the picture that follows.
+bool LayoutGroup::TakesPart(const Node& child) {
+  return child.ActiveSelf() && !child.Get<IgnoreLayout>() && !Global<SceneTree>().IsDoomed(child);
+}
 
 Rect LayoutGroup::BoxOf(const Node& child) const {
   Rect box = child.LocalRect();
@@ -103,7 +108,10 @@ Vec2 LinearLayout::Measure() const {
     if (!TakesPart(*child)) continue;
     const Vec2 size = BoxOf(*child).Size();
     needed[axis_] += gap + size[axis_];
-    needed[across] = std::max(needed[across], size[across]);
+    // A child that stretches with a fitted group cannot also size it: the two would grow without end.
+    const bool follows =
+        child->AnchorMin()[across] != child->AnchorMax()[across] && (across == 0 ? fitWidth : fitHeight);
+    if (!follows) needed[across] = std::max(needed[across], size[across]);
     gap = spacing[axis_];
   }
   return needed;

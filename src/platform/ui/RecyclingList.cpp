@@ -26,11 +26,9 @@ void RecyclingList::RevealRow(int index, bool animated) {
 
 void RecyclingList::Load(TemplateReader& reader) {
   if (GetNode().ChildCount() > 0) reader.Fail("takes no children: it makes its rows from \"row\"");
-  // The content spans the window across the axis, so that a row can stretch with it.
-  Node& content = Node::Create("rows", &GetNode());
+  Node::Create("rows", &GetNode());
   ScrollView::Load(reader);
-  const Vec2 across = glm::abs(Perpendicular(Forward())) / 2.0f;
-  content.SetAnchors(0.5f - across, 0.5f + across);
+  SpanWindow();
 
   reader.Require("row", row_);
   if (!row_) reader.Fail("\"row\" must name a template");

@@ -59,8 +59,19 @@ void ScrollView::Load(TemplateReader& reader) {
   if (GetNode().ChildCount() == 0) reader.Fail("needs a child, the content that it scrolls");
   content_ = GetNode().Child(0);
   if (auto* layout = content_->Get<LayoutGroup>()) {
-    (axis == ScrollAxis::Horizontal ? layout->fitWidth : layout->fitHeight) = true;
+    const bool horizontal = axis == ScrollAxis::Horizontal;
+    (horizontal ? layout->fitWidth : layout->fitHeight) = true;
+    bool& fitsAcross = horizontal ? layout->fitHeight : layout->fitWidth;
+    if (fitsAcross && content_->AnchorMin()[horizontal ? 1 : 0] == 0.5f) {
+      fitsAcross = false;
+      SpanWindow();
+    }
   }
+}
+
+void ScrollView::SpanWindow() {
+  const Vec2 across = glm::abs(Perpendicular(Forward())) / 2.0f;
+  content_->SetAnchors(0.5f - across, 0.5f + across);
 }
 
 void ScrollView::Draw(Painter& painter) {

@@ -61,6 +61,8 @@ class ScrollView : public Widget {
   float Start(const Rect& rect) const { return Along({rect.min.x, rect.max.y}); }
   float WindowLength() const { return Length(GetNode().LocalRect()); }
 
+  /// Stretches the content over the window, across the axis.
+  void SpanWindow();
   /// Lays the content out and takes its size.
   void Remeasure();
   /// The offset that puts the middle of `item` in the middle of the window.

@@ -48,7 +48,8 @@ void Widget::Load(TemplateReader& reader) {
   Image::Load(reader);
   reader.Read("greyWhenLocked", greyWhenLocked);
   reader.Read("interactable", interactable_);
-  if (!interactable_) reader.Later([this] { ShowLock(); });
+  // Now, so that locking the widgets during a walk over the tree adds no component to it.
+  reader.Later([this] { ShowLock(); });
 }
 
 void Widget::OnDisable() { LetGo(); }
@@ -64,9 +65,8 @@ void Widget::LetGo() {
 }
 
 void Widget::ShowLock() {
-  const bool grey = greyWhenLocked && !interactable_;
-  if (grey && !grey_) grey_ = GetNode().Add<GreyGroup>();
-  if (grey_) grey_->SetEnabled(grey);
+  if (!grey_) grey_ = GetNode().Add<GreyGroup>();
+  grey_->SetEnabled(greyWhenLocked && !interactable_);
 }
 
 }  // namespace ink

@@ -19,9 +19,19 @@ TEST_F(LayoutTest, NestedGroupsFitTheirActiveChildrenWithinOneFrame) {
   EXPECT_EQ(NodeOf("b").WorldPosition(), Vec2(60, 20));
   EXPECT_EQ(NodeOf("c").WorldPosition(), Vec2(-70, -25));
 
-  NodeOf("a").SetActive(false);
+  NodeOf("a").Destroy();
   Step();
   EXPECT_EQ(NodeOf("column").Size(), Vec2(70, 70));
+}
+
+TEST_F(LayoutTest, AStretchedChildFollowsItsGroupWithoutFeedingIt) {
+  const std::string group = R"(<VerticalLayout padding="10">
+                                 <Node size="100"/> <Node id="wide" anchor="wide" size="0 20"/>
+                               </VerticalLayout>)";
+  Show("<Node id='free'>" + group + "</Node><ScrollView id='view' size='400'>" + group + "</ScrollView>");
+  Step(5);
+  EXPECT_EQ(NodeOf("free/wide").Size().x, 120);
+  EXPECT_EQ(NodeOf("view/wide").Size().x, 400);
 }
 
 TEST_F(LayoutTest, AGridFillsByRowsOrByColumns) {
