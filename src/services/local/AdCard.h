@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace ink {
+
+class Image;
+class Slider;
+class Text;
+struct Sprite;
 
 /// The full-screen card that plays in place of an advertisement. The game stands still beneath it. It can
 /// be closed at any time, but a rewarded one counts as watched only once its countdown has run out.
@@ -14,13 +22,34 @@ class AdCard : public Component {
 
   void CloseAd();
 
+  void Load(TemplateReader& reader) override;
+
   /// Raised once the game runs again, with whether the countdown had run out.
   Event<bool> onClosed;
 
  private:
-  void Update() override;
+  struct Tip {
+    const Sprite* icon;
+    std::string key;
+  };
 
-  float secondsLeft_ = 0;
+  void Begin(bool isRewarded);
+  void Update() override;
+  void Refresh();
+  float SecondsLeft() const { return duration_ - elapsed_; }
+
+  Handle<Node> rays_;
+  Handle<Node> logo_;
+  Handle<Node> waiting_;
+  Handle<Node> btnDone_;
+  Handle<Image> tipIcon_;
+  Handle<Text> tipText_;
+  Handle<Text> txtCountdown_;
+  Handle<Text> txtDone_;
+  Handle<Slider> progress_;
+  std::vector<Tip> tips_;
+  float duration_ = 0;
+  float elapsed_ = 0;
 };
 
 }  // namespace ink
