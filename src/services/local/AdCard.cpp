@@ -44,7 +44,8 @@ void AdCard::Load(TemplateReader& reader) {
   reader.Handler("CloseAd", &AdCard::CloseAd);
   for (const Element* row : reader.Children("tip")) {
     const Tip tip{Sprites::Find(row->Get<std::string>("icon", "")), row->Get<std::string>("key", "")};
-    if (!tip.icon || !Localization::HasKey(tip.key)) row->Fail("a tip needs a known icon and a known text key");
+    if (!tip.icon || !Localization::HasKey(tip.key))
+      row->Fail("a tip needs a known icon and a known text key");
     tips_.push_back(tip);
   }
   if (tips_.empty()) reader.Fail("the card needs at least one tip");
