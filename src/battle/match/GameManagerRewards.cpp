@@ -12,10 +12,7 @@ constexpr int kLadderWinGems = 50;
 
 }  // namespace
 
-int GameManager::GetTotalLevel() const {
-  const DataManager& data = DataManager::I();
-  return Formulas::LevelNumber(data.LevelCurrent, data.MapCurrent);
-}
+int GameManager::GetTotalLevel() const { return DataManager::I().TotalLevel(); }
 
 bool GameManager::IsBossMode() const {
   return gameMode == GameMode::TOURNAMENT || gameMode == GameMode::EVENT_HELVIK;

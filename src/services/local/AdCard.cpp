@@ -67,15 +67,16 @@ void AdCard::Update() {
 }
 
 void AdCard::Refresh() {
-  GetNode().SetOpacity(std::min(1.0f, elapsed_ / kFadeSeconds));
-  rays_->SetRotation(elapsed_ * kRaysDegreesPerSecond);
-  logo_->SetScale(1 + kLogoSwell * std::sin(elapsed_ * kLogoRadiansPerSecond));
+  const auto elapsed = static_cast<float>(elapsed_);
+  GetNode().SetOpacity(std::min(1.0f, elapsed / kFadeSeconds));
+  rays_->SetRotation(elapsed * kRaysDegreesPerSecond);
+  logo_->SetScale(1 + kLogoSwell * std::sin(elapsed * kLogoRadiansPerSecond));
 
   const bool isWaiting = SecondsLeft() > 0;
   waiting_->SetActive(isWaiting);
   btnDone_->SetActive(!isWaiting);
   if (!isWaiting) return;
-  progress_->SetProgress(elapsed_, duration_);
+  progress_->SetProgress(elapsed, duration_);
   txtCountdown_->SetKey("Ad.Countdown", static_cast<int>(std::ceil(SecondsLeft())));
 }
 

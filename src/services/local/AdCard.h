@@ -36,7 +36,7 @@ class AdCard : public Component {
   void Begin(bool isRewarded);
   void Update() override;
   void Refresh();
-  float SecondsLeft() const { return duration_ - elapsed_; }
+  double SecondsLeft() const { return duration_ - elapsed_; }
 
   Handle<Node> rays_;
   Handle<Node> logo_;
@@ -49,7 +49,7 @@ class AdCard : public Component {
   Handle<Slider> progress_;
   std::vector<Tip> tips_;
   float duration_ = 0;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
 };
 
 }  // namespace ink
