@@ -71,7 +71,6 @@ TEST_F(RemoteSettingsTest, EveryFailureIsLoggedAndLeavesTheDefaults) {
   WriteFile("remote.json", R"({"time_show_inter": 5})");
   for (const auto& [error, arrange] : failures) {
     Restart();
-    LoadData();
     ExpectError(error);
     arrange();
     Analytics().OnStartFB();

@@ -3,25 +3,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigDataManager.h"
-#include "core/save/DataManager.h"
 #include "platform/base/Global.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/local/LocalAnalytics.h"
-#include "support/EngineFixture.h"
+#include "support/CoreFixture.h"
 
 namespace ink {
 
-/// An engine with the tables and the saved data loaded, and the outside services not yet started.
-class ServicesFixture : public EngineFixture {
+/// The game's data is up, and the outside services are not yet started.
+class ServicesFixture : public CoreFixture {
  protected:
-  ServicesFixture() { LoadData(); }
-
-  static void LoadData() {
-    ConfigDataManager::I().Init();
-    DataManager::I().Init();
-  }
-
   static FirebaseAnalyticsManager& Analytics() { return FirebaseAnalyticsManager::I(); }
 
   void WriteFile(const char* name, std::string_view text) { std::ofstream(folder.Path() / name) << text; }

@@ -3,6 +3,7 @@
 #include "platform/base/ContentCheck.h"
 #include "platform/base/Data.h"
 #include "progression/ladder/FLeaderBoardManager.h"
+#include "progression/ladder/FlagManager.h"
 
 namespace ink {
 
@@ -12,6 +13,8 @@ INK_CONTENT_CHECK(Ladder) {
   for (const Data& row : countries.Items()) {
     if (row["name"].As<std::string>().empty()) row["name"].Fail("a country needs a name");
     if (!codes.insert(row["code"].As<std::string>()).second) row["code"].Fail("this country is listed twice");
+    if (!DataFlag{row["code"].As<std::string>()}.flag())
+      row["code"].Fail("there is no flag for this country");
   }
 
   const Data users = Data::Load("newFakeUser.json");

@@ -19,7 +19,6 @@ class LadderTest : public ServicesFixture {
 
   void Reopen() {
     Restart();
-    LoadData();
     Ladder().Init();
   }
 
