@@ -17,10 +17,15 @@ struct InputEvents {
   std::vector<TextEvent> text;
 };
 
+struct Finger {
+  int id = 0;
+  Vec2 pixel{0};
+};
+
 struct InputState {
   InputEvents queued;
   InputEvents current;
-  std::map<int, Vec2> fingers;
+  std::vector<Finger> fingers;
   std::map<Key, ButtonLatch> keys;
   bool backConsumed = false;
   bool typing = false;
@@ -52,19 +57,22 @@ bool Input::IsTyping() { return State().typing; }
 
 void Input::Touch(int finger, Vec2 pixel) {
   InputState& state = State();
-  const bool landed = state.fingers.insert_or_assign(finger, pixel).second;
+  const bool landed =
+      std::erase_if(state.fingers, [=](const Finger& down) { return down.id == finger; }) == 0;
+  state.fingers.push_back({finger, pixel});
   state.queued.pointer.push_back(
       {landed ? PointerEvent::Kind::Down : PointerEvent::Kind::Move, finger, pixel});
 }
 
 void Input::Lift(int finger) {
   InputState& state = State();
-  if (const auto lifted = state.fingers.extract(finger)) {
-    state.queued.pointer.push_back({PointerEvent::Kind::Up, finger, lifted.mapped()});
-  }
+  const auto lifted = std::ranges::find(state.fingers, finger, &Finger::id);
+  if (lifted == state.fingers.end()) return;
+  state.queued.pointer.push_back({PointerEvent::Kind::Up, finger, lifted->pixel});
+  state.fingers.erase(lifted);
 }
 
-bool Input::IsTouching(int finger) { return State().fingers.contains(finger); }
+bool Input::IsTouching(int finger) { return std::ranges::count(State().fingers, finger, &Finger::id) > 0; }
 
 void Input::TurnWheel(Vec2 pixel, float notches) {
   State().queued.pointer.push_back({PointerEvent::Kind::Wheel, kMouseFinger, pixel, notches});
@@ -91,7 +99,10 @@ void Input::ReleaseAll() {
 
 void Input::BeginFrame() {
   InputState& state = State();
-  state.current = std::exchange(state.queued, {});
+  // Swapped, so that both queues keep their memory and a dragging thumb allocates nothing.
+  std::swap(state.current, state.queued);
+  state.queued.pointer.clear();
+  state.queued.text.clear();
   state.backConsumed = false;
   for (auto& [key, latch] : state.keys) latch.Advance();
 }
