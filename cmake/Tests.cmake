@@ -19,4 +19,5 @@ ink_sources(game_sources tests)
 list(REMOVE_ITEM game_sources ${platform_sources})
 
 ink_tests(platform_tests "${platform_sources}" platform ink_platform_libraries)
-ink_tests(game_tests "${game_sources}" ${game} driver)
+ink_layer(synthesiser tools/synth)
+ink_tests(game_tests "${game_sources}" ${game} driver synthesiser)

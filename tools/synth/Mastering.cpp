@@ -23,6 +23,8 @@ constexpr float kTailDecibels = -48;
 constexpr float kTailFadeSeconds = 0.02f;
 constexpr float kLimiterAttackSeconds = 0.002f;
 constexpr float kLimiterReleaseSeconds = 0.04f;
+/// A corner this slight is not heard, even in the smoothest tone.
+constexpr float kInaudibleBend = 0.001f;
 
 std::vector<double> BlockPowers(const Stereo& sound) {
   const std::size_t block = Samples(kBlockSeconds);
@@ -127,6 +129,7 @@ Loudness MeasureLoudness(const Stereo& sound) {
 }
 
 void Master(Stereo& sound, float loudness, std::optional<std::size_t> loopLength) {
+  if (sound.Peak() == 0) return;
   sound.Resize(sound.Size() + Samples(kBlockSeconds * kBlocksInBlow));
   for (Mono* channel : {&sound.left, &sound.right}) {
     CutRumble(*channel);
@@ -149,7 +152,7 @@ float SeamRoughness(const Stereo& sound) {
     const auto bend = [&](std::size_t i) {
       return std::abs(samples[(i + size - 1) % size] - 2 * samples[i] + samples[(i + 1) % size]);
     };
-    float sharpest = 0;
+    float sharpest = kInaudibleBend;
     for (std::size_t i = 1; i + 1 < size; ++i) sharpest = std::max(sharpest, bend(i));
     roughness = std::max(roughness, std::max(bend(0), bend(size - 1)) / sharpest);
   }

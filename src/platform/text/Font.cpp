@@ -98,6 +98,16 @@ Font::Font(FontWeight weight)
 
 Font::~Font() = default;
 
+std::optional<std::string> Font::FindMissing(std::string_view text) const {
+  while (!text.empty()) {
+    const char32_t character = Utf8::Pop(text);
+    if (character >= U' ' && !Has(character)) {
+      return fmt::format("the font has no U+{:04X}", static_cast<unsigned>(character));
+    }
+  }
+  return std::nullopt;
+}
+
 bool Font::Has(char32_t character) const { return TTF_GlyphIsProvided32(measuring_->Get(), character) != 0; }
 
 char32_t Font::Shown(char32_t character) const { return Has(character) ? character : Utf8::kUnknown; }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/Math.h"
@@ -27,7 +30,9 @@ class Font {
   explicit Font(FontWeight weight);
   ~Font();
 
-  bool Has(char32_t character) const;
+  /// Names the first character of `text` that cannot be drawn, as a complaint about content.
+  std::optional<std::string> FindMissing(std::string_view text) const;
+
   float Advance(char32_t character);
   /// What to add to the advance of `left` when `right` follows it.
   float Kerning(char32_t left, char32_t right);
@@ -38,6 +43,7 @@ class Font {
  private:
   class Face;
 
+  bool Has(char32_t character) const;
   char32_t Shown(char32_t character) const;
 
   std::unique_ptr<Face> measuring_;

@@ -8,7 +8,6 @@
 #include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/text/Font.h"
-#include "platform/text/Utf8.h"
 
 namespace ink {
 namespace {
@@ -53,12 +52,8 @@ void CheckTranslation(const Data& translation, std::string_view original) {
   if (text.empty()) translation.Fail("the text is empty");
   if (PlaceholdersOf(text) != PlaceholdersOf(original))
     translation.Fail("its placeholders differ from English");
-  const std::string everyCase = ToLower(text) + ToUpper(text);
-  for (std::string_view rest = everyCase; !rest.empty();) {
-    const char32_t character = Utf8::Pop(rest);
-    if (character == U'\n' || Font::Of(FontWeight::ExtraBold).Has(character)) continue;
-    translation.Fail(fmt::format("the font has no U+{:04X}", static_cast<unsigned>(character)));
-  }
+  const auto missing = Font::Of(FontWeight::ExtraBold).FindMissing(ToLower(text) + ToUpper(text));
+  if (missing) translation.Fail(*missing);
 }
 
 }  // namespace
@@ -85,12 +80,14 @@ std::string Localization::Lookup(std::string_view key, std::span<const TextArgum
   return std::string(key);
 }
 
-INK_CONTENT_CHECK(Translations) {
+void Localization::CheckTable() {
   Global<Table>();
-  ForEachRow([&](const Data& row) {
+  ForEachRow([](const Data& row) {
     const auto original = row[kLanguages.front().column].As<std::string>();
-    for (const Data& translation : row.Members()) check.Try([&] { CheckTranslation(translation, original); });
+    for (const Data& translation : row.Members()) CheckTranslation(translation, original);
   });
 }
+
+INK_CONTENT_CHECK(Translations) { Localization::CheckTable(); }
 
 }  // namespace ink

@@ -32,6 +32,10 @@ bool HasKey(std::string_view key);
 /// An unknown key logs an error and answers with the key.
 std::string Lookup(std::string_view key, std::span<const TextArgument> arguments = {});
 
+/// Throws `ContentError` for a repeated key, or a translation that is missing, has other placeholders than
+/// the English or cannot be drawn.
+void CheckTable();
+
 }  // namespace ink::Localization
 
 namespace ink {

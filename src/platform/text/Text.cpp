@@ -6,6 +6,7 @@
 #include "platform/base/Global.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/TemplateReader.h"
+#include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/Localization.h"
 #include "platform/text/RichText.h"
@@ -134,7 +135,9 @@ void Text::Load(TemplateReader& reader) {
   reader.Read("shadow", shadow);
   reader.Read("shadowColor", shadowColor);
   ReadChoice(reader, "casing", casing_);
-  reader.Read("text", source_);
+  if (reader.Read("text", source_)) {
+    if (const auto missing = Font::Of(style.weight).FindMissing(source_)) reader.Fail(*missing);
+  }
   // An empty key lets a shared template leave the choice between key and text to whoever includes it.
   if (const std::string key = reader.Get("key", std::string()); !key.empty()) {
     if (!Localization::HasKey(key)) reader.Source().Find("key")->Fail("no such row in assets/text");
