@@ -22,6 +22,8 @@ struct PlayState {
   bool isTutorialUI = false;
   /// Set when the player switches members during the tutorial.
   bool isChangeHero = false;
+  /// The player's place on the ladder, which scales ladder opponents.
+  int pvpTop = 5000;
 
  private:
   struct Position {

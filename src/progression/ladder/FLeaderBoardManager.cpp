@@ -4,6 +4,7 @@
 
 #include "core/config/ConfigDataManager.h"
 #include "core/heroes/TeamSlots.h"
+#include "core/match/PlayState.h"
 #include "core/save/StoredRecord.h"
 #include "core/time/CurrentUser.h"
 #include "core/util/CollectionUtil.h"
@@ -114,6 +115,7 @@ void FLeaderBoardManager::LoadPlayerInfo() {
   if (!Prefs::HasKey(strFLBPlayerCode) || pvpPlayerInfo.code.find(kUnknownCountry) != std::string::npos)
     LookUpCountry();
   pvpPlayerInfo.heroId = FirstHeroOfTeam();
+  SetPlayerPlace(pvpPlayerInfo.pvpTop);
 }
 
 void FLeaderBoardManager::LookUpCountry() {
@@ -167,12 +169,14 @@ void FLeaderBoardManager::AddPlayerScore(int score) {
 void FLeaderBoardManager::UpdatePlayerRank() {
   if (isFrozenRank) return;
   if (const int last = GetScoreOfLastRankedBot(); pvpPlayerInfo.score < last) {
-    pvpPlayerInfo.pvpTop = PlaceBelowTable(pvpPlayerInfo.score, last);
+    SetPlayerPlace(PlaceBelowTable(pvpPlayerInfo.score, last));
   } else {
     GetLeaderBoardWithPlayer();
   }
   SavePvpPlayer();
 }
+
+void FLeaderBoardManager::SetPlayerPlace(int place) { PlayState::I().pvpTop = pvpPlayerInfo.pvpTop = place; }
 
 int FLeaderBoardManager::GetScoreOfLastRankedBot() const {
   return flbTable.playerInfos.size() >= kBotCount ? flbTable.playerInfos[kBotCount - 1].score : kBottomScore;
@@ -191,6 +195,7 @@ std::vector<PlayerInfo> FLeaderBoardManager::GetLeaderBoardWithPlayer() {
     entry->pvpTop = ++place;
     rows.push_back(*entry);
   }
+  SetPlayerPlace(pvpPlayerInfo.pvpTop);
   return rows;
 }
 

@@ -62,6 +62,8 @@ class FLeaderBoardManager : public SingletonMono<FLeaderBoardManager> {
   void OnCreate() override;
   Routine GrowWhenLoaded();
   void LookUpCountry();
+  /// Also tells the fights, which lie below the ladder and cannot ask.
+  void SetPlayerPlace(int place);
 
   bool isInit_ = false;
   /// The bots have distinct names, and move about in the table.

@@ -25,6 +25,7 @@ class LadderTest : public ServicesFixture {
   static int PlaceWith(int score) {
     Player().score = score;
     Ladder().UpdatePlayerRank();
+    EXPECT_EQ(PlayState::I().pvpTop, Player().pvpTop);
     return Player().pvpTop;
   }
 };
