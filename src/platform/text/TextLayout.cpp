@@ -17,7 +17,7 @@ constexpr float kDefaultOutline = 0.11f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kTolerance = 0.01f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-/// Room for any number, so that a counter never has to grow.
+/// Room for any 32-bit number, so that a counter never has to grow.
 constexpr size_t kReservedLetters = 12;
 
 constexpr char32_t kFirstIdeographic = 0x2E80;
