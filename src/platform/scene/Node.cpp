@@ -179,13 +179,13 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 void Node::AddHandler(std::string name, NamedHandler handler) {
+  std::erase_if(handlers_, [&](const auto& entry) { return entry.first == name; });
   handlers_.emplace_back(std::move(name), std::move(handler));
 }
 
 NamedHandler Node::FindHandler(std::string_view name) const {
-  // The latest holds, so that a subclass can replace its base's.
-  for (auto entry = handlers_.rbegin(); entry != handlers_.rend(); ++entry) {
-    if (entry->first == name) return entry->second;
+  for (const auto& [known, handler] : handlers_) {
+    if (known == name) return handler;
   }
   return parent_ ? parent_->FindHandler(name) : nullptr;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/Enum.h"
+#include "platform/scene/SingletonMono.h"
+
+namespace ink {
+
+/// `None` is for a screen that brings a backdrop of its own.
+INK_ENUM(UI2D, None = -1, MENU, ARCADE, VERSUS, SHOP, SELECTMODE);
+
+/// The backdrops behind the menus: its node's children, in the order of `UI2D`.
+class UI2DManager : public SingletonMono<UI2DManager> {
+ public:
+  void ShowUI(UI2D ui);
+
+  /// Restarts the flourish named "VS" of the shown backdrop, if it has one.
+  void PlayVS() const;
+
+ private:
+  UI2D idUI = UI2D::None;
+};
+
+}  // namespace ink

@@ -1,0 +1,142 @@
+#include "gui/widgets/TutorialView1.h"
+
+#include "platform/scene/TemplateReader.h"
+#include "platform/system/Prefs.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroup.h"
+
+namespace ink {
+namespace {
+
+constexpr int kPending = 1;
+constexpr int kDone = 2;
+constexpr float kShortestDelay = 0.1f;
+constexpr float kGap = 24;
+
+bool OffersATap(const Node& element) {
+  bool offers = false;
+  element.ForEachInChildren<Button>([&](const Button& button) { offers |= button.IsUsable(); });
+  return offers;
+}
+
+}  // namespace
+
+INK_COMPONENT(TutorialView1);
+
+void TutorialView1::Schedule(std::string_view viewname) { Prefs::SetInt(viewname, kPending); }
+bool TutorialView1::IsScheduled(std::string_view viewname) { return Prefs::GetInt(viewname) == kPending; }
+
+void TutorialView1::Load(TemplateReader& reader) {
+  reader.Require("viewname", viewname);
+  reader.Read("lastDelay", lastDelay_);
+  reader.Bind("guideShown", shown_);
+  reader.Bind("guideLifted", tfParent);
+  reader.Bind("guideBubble", bubble_);
+  reader.Bind("guideHand", hand_);
+  reader.Bind("guideMessage", message_);
+  reader.Handler("OnTapShade", &TutorialView1::OnTapShade);
+  for (const Element* source : reader.Children("step")) {
+    Step& step = steps_.emplace_back(Step{.message = source->Require<std::string>("message")});
+    if (!Localization::HasKey(step.message)) source->Find("message")->Fail("no such row in assets/text");
+    source->Read("delay", step.delay);
+    if (const Attribute* id = source->Find("target")) {
+      step.target = GetNode().Parent()->Find(id->value);
+      if (!step.target) id->Fail("no node beside the overlay has this id");
+    }
+  }
+}
+
+void TutorialView1::OnShow() {
+  if (isTutorialRunning() || !IsScheduled(viewname)) return;
+  next_ = 0;
+  SetActive(true);
+  StartRoutine(Advance());
+}
+
+bool TutorialView1::OnNextTutorial() {
+  if (!isTutorialRunning()) return false;
+  // During the pause before a step there is nothing to go on from.
+  if (shown_->ActiveSelf()) StartRoutine(Advance());
+  return true;
+}
+
+Routine TutorialView1::Advance() {
+  PutBack();
+  shown_->SetActive(false);
+  co_await UnscaledSeconds(std::max(next_ < steps_.size() ? steps_[next_].delay : lastDelay_, kShortestDelay));
+  Prefs::SetInt(viewname, kDone);
+  if (next_ >= steps_.size()) {
+    SetActive(false);
+    co_return;
+  }
+  const Step& step = steps_[next_++];
+  shown_->SetActive(true);
+  message_->SetKey(step.message);
+  if (step.target && step.target->IsActive()) Lift(*step.target);
+  Update();
+}
+
+// The element keeps its own place and anchors, under a stand-in for its parent that lies above the shade.
+void TutorialView1::Lift(Node& element) {
+  Node& parent = *element.Parent();
+  LayoutGroup* layout = parent.Get<LayoutGroup>();
+  lifted_ = {element, parent, layout && layout->Enabled() ? layout : nullptr, element.SiblingIndex()};
+  if (lifted_.layout) lifted_.layout->SetEnabled(false);
+  element.ForEachInChildren<Button>([this](const Button& button) {
+    const std::string& name = button.HandlerName();
+    if (NamedHandler handler = button.GetNode().FindHandler(name)) tfParent->AddHandler(name, handler);
+  });
+  element.SetParent(tfParent);
+}
+
+void TutorialView1::PutBack() {
+  const Lifted lifted = std::exchange(lifted_, {});
+  if (lifted.layout) lifted.layout->SetEnabled(true);
+  if (!lifted.element || !lifted.parent) return;
+  lifted.element->SetParent(lifted.parent);
+  lifted.element->SetSiblingIndex(lifted.siblingIndex);
+}
+
+void TutorialView1::OnDisable() {
+  PutBack();
+  // Closed with its host, it must not come back with it.
+  SetActive(false);
+}
+
+void TutorialView1::Update() {
+  const bool isLifted = lifted_.element && lifted_.parent;
+  hand_->SetActive(isLifted);
+  if (!isLifted) return bubble_->SetPosition(Vec2(0));
+  const Node& parent = *lifted_.parent;
+  tfParent->SetPivot(parent.Pivot());
+  tfParent->SetSize(parent.Size());
+  tfParent->SetScale(parent.WorldScale() / GetNode().WorldScale());
+  tfParent->SetWorldRotation(parent.WorldRotation());
+  tfParent->SetWorldPosition(parent.WorldPosition());
+  PointAt(lifted_.element->WorldRect());
+}
+
+void TutorialView1::PointAt(const Rect& place) const {
+  const Rect screen = GetNode().WorldRect().Expanded(-kGap);
+  const Vec2 half = bubble_->Size() / 2.0f;
+  const Vec2 center = place.Center();
+  // Near the bottom the hand comes from above, so that it stays on the screen.
+  const bool isLow = center.y - hand_->Size().y < screen.min.y;
+  hand_->SetWorldPosition(center + Vec2(0, isLow ? place.Height() / 4 : -place.Height() / 4));
+  hand_->SetScale({1, isLow ? -1 : 1});
+
+  const float reach = place.Height() / 2 + half.y + kGap;
+  const float handRoom = std::max(0.0f, hand_->Size().y - place.Height() / 4);
+  const float y = center.y < 0 ? center.y + reach + (isLow ? handRoom : 0) : center.y - reach - handRoom;
+  bubble_->SetWorldPosition(glm::clamp(Vec2(center.x, y), screen.min + half, screen.max - half));
+}
+
+void TutorialView1::OnTapShade() {
+  if (!lifted_.element || !OffersATap(*lifted_.element) || !GetNode().WorldRect().Contains(lifted_.element->WorldRect().Center())) {
+    OnNextTutorial();
+  }
+}
+
+}  // namespace ink
