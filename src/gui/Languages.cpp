@@ -23,7 +23,8 @@ void SpeakStored() { Localization::SetLanguage(Localization::kLanguages[StoredRo
 void ApplyStored() {
   if (!Prefs::HasKey(kKey)) {
     const SystemLanguage device = Device::Language();
-    Prefs::SetInt(kKey, static_cast<int>(device == SystemLanguage::Vietnamese ? SystemLanguage::English : device));
+    Prefs::SetInt(kKey,
+                  static_cast<int>(device == SystemLanguage::Vietnamese ? SystemLanguage::English : device));
     Prefs::Save();
   }
   SpeakStored();

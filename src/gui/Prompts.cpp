@@ -15,27 +15,34 @@ namespace {
 std::string Shortage(std::string_view itemKey) { return Localize("Heroes.NotiValue", Localize(itemKey)); }
 
 void MessageWithOption(std::string text, std::string label, Action option) {
-  DialogManager::Show(DialogIndex::MessageWithOptionDialog,
-                      MessageWithOptionDialogParams{
-                          .msg = std::move(text), .OnOptionButton = std::move(option), .option = std::move(label)});
+  DialogManager::Show(
+      DialogIndex::MessageWithOptionDialog,
+      MessageWithOptionDialogParams{
+          .msg = std::move(text), .OnOptionButton = std::move(option), .option = std::move(label)});
 }
 
 }  // namespace
 
-void Message(std::string text) { DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{std::move(text)}); }
+void Message(std::string text) {
+  DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{std::move(text)});
+}
 
-void OpenShop(PopupIapParams::TypePopup panel) { DialogManager::Show(DialogIndex::PopupIAP, PopupIapParams{panel}); }
+void OpenShop(PopupIapParams::TypePopup panel) {
+  DialogManager::Show(DialogIndex::PopupIAP, PopupIapParams{panel});
+}
 
 void NotEnough(std::string_view itemKey, Action option, std::string_view optionKey) {
   MessageWithOption(Shortage(itemKey), Localize(optionKey), std::move(option));
 }
 
 void NotEnoughCoins(std::string_view optionKey) {
-  NotEnough("Heroes.Coin", [] { OpenShop(PopupIapParams::TypePopup::COINS); }, optionKey);
+  NotEnough(
+      "Heroes.Coin", [] { OpenShop(PopupIapParams::TypePopup::COINS); }, optionKey);
 }
 
 void NotEnoughGems(std::string_view optionKey) {
-  NotEnough("Heroes.Gem", [] { OpenShop(PopupIapParams::TypePopup::GEMS); }, optionKey);
+  NotEnough(
+      "Heroes.Gem", [] { OpenShop(PopupIapParams::TypePopup::GEMS); }, optionKey);
 }
 
 void NotEnoughFragments(int held, int needed) {

@@ -27,7 +27,8 @@ void UIPooling::Load(TemplateReader& reader) {
 }
 
 Node& UIPooling::InstanceOf(UIPoolObject& entry) const {
-  if (!entry.tfSpawned) entry.tfSpawned = Template::Load(strRoot + '/' + entry.name).InstantiateInactive(&GetNode());
+  if (!entry.tfSpawned)
+    entry.tfSpawned = Template::Load(strRoot + '/' + entry.name).InstantiateInactive(&GetNode());
   return *entry.tfSpawned;
 }
 

@@ -27,10 +27,11 @@ void Cover::FadeIn(Action callback) {
 
 void Cover::FadeOut(Action callback) {
   fade_.Kill();
-  fade_ = Tween::Fade(GetNode(), 0, kFadeSeconds).Unscaled().OnComplete([this, callback = std::move(callback)] {
-    if (callback) Guarded(TypeName(), callback);
-    if (!fade_.IsActive()) SetActive(false);
-  });
+  fade_ =
+      Tween::Fade(GetNode(), 0, kFadeSeconds).Unscaled().OnComplete([this, callback = std::move(callback)] {
+        if (callback) Guarded(TypeName(), callback);
+        if (!fade_.IsActive()) SetActive(false);
+      });
 }
 
 void SceneCover::Load(TemplateReader& reader) {

@@ -56,7 +56,8 @@ void DialogManager::Open(std::string_view name, DialogIndex dialogID, const Dial
 }
 
 void DialogManager::DropFromStack(const BaseDialog& dialog) {
-  std::erase_if(dialogStack, [&](const BaseDialog* entry) { return entry == &dialog || !entry->IsRunning(); });
+  std::erase_if(dialogStack,
+                [&](const BaseDialog* entry) { return entry == &dialog || !entry->IsRunning(); });
   if (!dialogStack.empty()) currentDialog = dialogStack.back();
 }
 
@@ -101,7 +102,8 @@ bool DialogManager::HandleBackKey() {
   return true;
 }
 
-void DialogManager::ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide, float hideTime) {
+void DialogManager::ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide,
+                                float hideTime) {
   Popup::Reuse(_toolTip, "ToolTip", GetNode()).Show(pos, title, info, std::move(hide), hideTime);
 }
 
@@ -111,13 +113,17 @@ bool DialogManager::IsCloseToolTip() {
   return true;
 }
 
-void DialogManager::ShowWarning(std::string_view title) { Popup::Reuse(_warning, "PopupWarning", GetNode()).OnShow(title); }
+void DialogManager::ShowWarning(std::string_view title) {
+  Popup::Reuse(_warning, "PopupWarning", GetNode()).OnShow(title);
+}
 
 void DialogManager::ShowPower(int power, int powerUp) {
   Popup::Reuse(_showPower, "ShowPower", GetNode()).OnShow(power, powerUp);
 }
 
-void DialogManager::ShowPopupWinTournament() { Popup::Reuse(_popupWinTournament, "PopupWinTournament", GetNode()).Show(); }
+void DialogManager::ShowPopupWinTournament() {
+  Popup::Reuse(_popupWinTournament, "PopupWinTournament", GetNode()).Show();
+}
 
 void DialogManager::ShowPopupLanguage(Action callback) {
   Popup::Reuse(_popupLanguage, "PopupLanguage", GetNode()).Show(std::move(callback));

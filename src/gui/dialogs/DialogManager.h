@@ -52,7 +52,8 @@ class DialogManager : public SingletonMono<DialogManager> {
   // --- Overlays beside the stack
 
   /// `hideTime` of 0 leaves it open until it is closed.
-  void ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide = {}, float hideTime = 0);
+  void ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide = {},
+                   float hideTime = 0);
   /// Closes the tooltip, and answers whether it was open.
   bool IsCloseToolTip();
   void ShowWarning(std::string_view title);
@@ -67,7 +68,8 @@ class DialogManager : public SingletonMono<DialogManager> {
 
   void OnClaimCoin(int value, std::string location, Vec2 from, Action oneDone = {}, Action allDone = {});
   void OnClaimDiamond(int value, std::string location, Vec2 from, Action oneDone = {}, Action allDone = {});
-  void OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone = {}, Action allDone = {});
+  void OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone = {},
+                         Action allDone = {});
   void OnClaimDogtag(int value, Vec2 from, Action oneDone = {}, Action allDone = {});
 
   void Load(TemplateReader& reader) override;
@@ -85,8 +87,8 @@ class DialogManager : public SingletonMono<DialogManager> {
   void Open(std::string_view name, DialogIndex dialogID, const DialogParams& params);
   void Close(BaseDialog& dialog, const Action& callback);
   void DropFromStack(const BaseDialog& dialog);
-  void ClaimResource(int value, Vec2 from, Vec2 to, std::function<void(int)> addResourceAction, Action oneDone,
-                     Action allDone, const Template& icon);
+  void ClaimResource(int value, Vec2 from, Vec2 to, std::function<void(int)> addResourceAction,
+                     Action oneDone, Action allDone, const Template& icon);
 
   std::vector<Handle<BaseDialog>> dialogStack;
   Handle<BaseDialog> currentDialog;

@@ -22,18 +22,20 @@ std::function<void(int)> Credit(void (DataManager::*add)(int, std::string_view),
 }  // namespace
 
 void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Action oneDone, Action allDone) {
-  ClaimResource(value, from, vtTargetCoin, Credit(&DataManager::AddBrell, std::move(location)), oneDone, allDone,
-                *fxClaimCoin);
+  ClaimResource(value, from, vtTargetCoin, Credit(&DataManager::AddBrell, std::move(location)), oneDone,
+                allDone, *fxClaimCoin);
 }
 
-void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Action oneDone, Action allDone) {
+void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Action oneDone,
+                                   Action allDone) {
   ClaimResource(value, from, vtTargetDiamond, Credit(&DataManager::AddDiamond, std::move(location)), oneDone,
                 allDone, *fxClaimDiamond);
 }
 
-void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone, Action allDone) {
-  ClaimResource(value, from, vtTargetTicketSpin, Credit(&DataManager::AddTicketSpin, std::move(location)), oneDone,
-                allDone, *fxClaimTicketSpin);
+void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone,
+                                      Action allDone) {
+  ClaimResource(value, from, vtTargetTicketSpin, Credit(&DataManager::AddTicketSpin, std::move(location)),
+                oneDone, allDone, *fxClaimTicketSpin);
 }
 
 void DialogManager::OnClaimDogtag(int value, Vec2 from, Action oneDone, Action allDone) {
@@ -54,7 +56,8 @@ void DialogManager::ClaimResource(int value, Vec2 from, Vec2 to, std::function<v
       if (oneDone) Guarded("Claim", oneDone);
       if (lastDone) Guarded("Claim", lastDone);
     };
-    const Vec2 offset{Random::Cosmetic().Range(-kScatter, kScatter), Random::Cosmetic().Range(-kScatter, kScatter)};
+    const Vec2 offset{Random::Cosmetic().Range(-kScatter, kScatter),
+                      Random::Cosmetic().Range(-kScatter, kScatter)};
     icon.Instantiate(flights_).Get<Fx_ClampItem>()->OnRun(from + offset, to, kFlightSeconds,
                                                           kSecondsApart * static_cast<float>(i), arrive, 1);
   }

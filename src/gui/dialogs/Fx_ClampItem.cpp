@@ -25,14 +25,19 @@ void Fx_ClampItem::Load(TemplateReader& reader) {
 void Fx_ClampItem::OnRun(Vec2 from, Vec2 to, float duration, float delay, Action done, int value) {
   GetNode().SetWorldPosition(from);
   txtValue->SetText(value > 1 ? "x" + std::to_string(value) : "");
-  Tween::MoveWorld(GetNode(), to, duration).SetDelay(delay).SetEase(Ease::InBack).Unscaled().OnComplete([this, done] {
-    done();
-    Land();
-  });
+  Tween::MoveWorld(GetNode(), to, duration)
+      .SetDelay(delay)
+      .SetEase(Ease::InBack)
+      .Unscaled()
+      .OnComplete([this, done] {
+        done();
+        Land();
+      });
   if (!useScaleIcon) return;
-  Tween::Scale(*icon, Vec2(kSwell), kSwellSeconds).Unscaled().OnComplete([this, rest = delay + duration - kSwellSeconds] {
-    Tween::Scale(*icon, Vec2(1), rest).Unscaled();
-  });
+  Tween::Scale(*icon, Vec2(kSwell), kSwellSeconds)
+      .Unscaled()
+      .OnComplete(
+          [this, rest = delay + duration - kSwellSeconds] { Tween::Scale(*icon, Vec2(1), rest).Unscaled(); });
 }
 
 void Fx_ClampItem::Land() {

@@ -45,7 +45,8 @@ void ViewManager::SwitchBehindCover(ViewIndex viewID, ViewParamsPtr viewParams) 
 
 void ViewManager::SwitchPrevious(ViewParamsPtr viewParams, Action switchAction) {
   const auto& stack = I().stackView;
-  SwitchView(stack.empty() ? ViewIndex::MenuView : stack.back(), std::move(viewParams), std::move(switchAction));
+  SwitchView(stack.empty() ? ViewIndex::MenuView : stack.back(), std::move(viewParams),
+             std::move(switchAction));
 }
 
 void ViewManager::SwitchPrevious(ViewIndex viewDefault) {

@@ -17,7 +17,9 @@ class ViewManager : public SingletonMono<ViewManager> {
   /// `switchAction` runs once the screen has walked in. Going to the screen on top of the back stack pops it;
   /// any other switch pushes the screen being left.
   static void SwitchView(ViewIndex viewID, ViewParamsPtr viewParams = nullptr, Action switchAction = {});
-  static void SwitchView(Action switchAction) { SwitchView(ViewIndex::EmptyView, nullptr, std::move(switchAction)); }
+  static void SwitchView(Action switchAction) {
+    SwitchView(ViewIndex::EmptyView, nullptr, std::move(switchAction));
+  }
 
   /// How a tap changes screen: the cover fades in, and the new screen lifts it.
   static void SwitchBehindCover(ViewIndex viewID, ViewParamsPtr viewParams = nullptr);
@@ -29,7 +31,8 @@ class ViewManager : public SingletonMono<ViewManager> {
   static void SwitchPrevious(ViewIndex viewDefault);
 
   /// Empties the back stack, then switches.
-  static void BackEmptyWithView(ViewIndex viewID, ViewParamsPtr viewParams = nullptr, Action switchAction = {});
+  static void BackEmptyWithView(ViewIndex viewID, ViewParamsPtr viewParams = nullptr,
+                                Action switchAction = {});
 
   /// For a screen that has no number.
   static void SwitchToTemplate(std::string name);

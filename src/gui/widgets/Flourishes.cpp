@@ -55,8 +55,8 @@ class Entrance : public Component {
   Tween motion_;
 };
 
-/// Sweeps the child "UIFlashFX" across its node every `Interval` seconds, from where it stands to the mirrored
-/// place, in `Duration` seconds.
+/// Sweeps the child "UIFlashFX" across its node every `Interval` seconds, from where it stands to the
+/// mirrored place, in `Duration` seconds.
 class UIFlashFX : public Component {
  public:
   void Load(TemplateReader& reader) override {

@@ -65,7 +65,8 @@ bool TutorialView1::OnNextTutorial() {
 Routine TutorialView1::Advance() {
   PutBack();
   shown_->SetActive(false);
-  co_await UnscaledSeconds(std::max(next_ < steps_.size() ? steps_[next_].delay : lastDelay_, kShortestDelay));
+  co_await UnscaledSeconds(
+      std::max(next_ < steps_.size() ? steps_[next_].delay : lastDelay_, kShortestDelay));
   Prefs::SetInt(viewname, kDone);
   if (next_ >= steps_.size()) {
     SetActive(false);
@@ -134,7 +135,8 @@ void TutorialView1::PointAt(const Rect& place) const {
 }
 
 void TutorialView1::OnTapShade() {
-  if (!lifted_.element || !OffersATap(*lifted_.element) || !GetNode().WorldRect().Contains(lifted_.element->WorldRect().Center())) {
+  if (!lifted_.element || !OffersATap(*lifted_.element) ||
+      !GetNode().WorldRect().Contains(lifted_.element->WorldRect().Center())) {
     OnNextTutorial();
   }
 }
