@@ -4,6 +4,7 @@
 
 #include "core/match/SceneIndex.h"
 #include "platform/system/Prefs.h"
+#include "services/local/LocalReview.h"
 #include "support/CoreFixture.h"
 
 namespace ink {
@@ -160,6 +161,24 @@ TEST_F(GameManagerTest, ANewHeroKeepsItsBadgeUntilSeenOrOwned) {
   Match().OnDoneShowNewHero(20);
   ConfigDataManager::Hero(21).setUnlocked();
   for (const int hero : {19, 20, 21, 22}) EXPECT_EQ(Match().IsNewHero(hero), hero == 22) << hero;
+}
+
+TEST_F(GameManagerTest, AReviewTicketServesOneLaunch) {
+  // The ticket that start-up fetched is launched although no other can be had.
+  Global<LocalReview>().request = Behaviour::Fails;
+  Match().RateAndReview();
+  Step();
+
+  ExpectError("Error requesting review flow: ErrorRequestingFlow");
+  ExpectError("Opening Play Store directly.");
+  Match().RateAndReview();
+  Step();
+
+  ExpectError("Error launching review flow: ErrorLaunchingFlow");
+  Global<LocalReview>().request = Behaviour::Works;
+  Global<LocalReview>().launch = Behaviour::Fails;
+  Match().RateAndReview();
+  Step();
 }
 
 }  // namespace
