@@ -48,14 +48,14 @@ void Animator::Update() {
   time_ += clock_.Tick() * speed;
   if (!RaiseCues()) return;
   NodeClip& clip = *clip_;
+  const int play = playCount_;
   const bool atEnd = time_ + kTimeSlack >= clip.length;
-  if (atEnd && clip.loop) {
-    time_ = std::fmod(std::max(time_ - clip.length, 0.0f), clip.length);
+  if (atEnd) {
+    time_ = clip.loop ? std::fmod(std::max(time_ - clip.length, 0.0f), clip.length) : clip.length;
     nextCue_ = 0;
   }
-  const float time = atEnd && !clip.loop ? clip.length : time_;
-  for (NodeTrack& track : clip.tracks) track.Apply(time);
-  if (atEnd && !clip.loop && clip_ == &clip) Finish();
+  for (NodeTrack& track : clip.tracks) track.Apply(time_);
+  if (atEnd && !clip.loop && play == playCount_) Finish(clip);
 }
 
 NodeClip& Animator::State(std::string_view name) {
@@ -82,10 +82,11 @@ bool Animator::RaiseCues() {
   return true;
 }
 
-void Animator::Finish() {
-  const NodeClip& finished = *std::exchange(clip_, nullptr);
-  if (!finished.next.empty()) Play(finished.next);
-  onFinished.Raise(finished.name);
+void Animator::Finish(const NodeClip& clip) {
+  clip_ = nullptr;
+  // The clip's last key may have hidden the animator.
+  if (IsRunning() && !clip.next.empty()) Play(clip.next);
+  onFinished.Raise(clip.name);
 }
 
 }  // namespace ink

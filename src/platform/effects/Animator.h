@@ -38,7 +38,7 @@ class Animator : public Component {
   void Begin(NodeClip& clip);
   /// Raises the events that are due. False if one of them has changed what is playing.
   bool RaiseCues();
-  void Finish();
+  void Finish(const NodeClip& clip);
 
   std::vector<NodeClip> clips_;
   NodeClip* first_ = nullptr;

@@ -26,6 +26,7 @@ void Band::Load(TemplateReader& reader) {
   reader.Read("glow", glow_);
   reader.Read("core", core_);
   Sprites::Read(reader, "sprite", sprite_);
+  roundEnds_ = reader.Get("roundEnds", sprite_ == nullptr);
   reader.Read("tileLength", tileLength_);
   reader.Read("scroll", scroll_);
 }
@@ -37,11 +38,11 @@ void Band::AddToPath(Vec2 position, float along, float thickness) {
 void Band::PaintPath(Painter& painter) {
   if (glow_ > 0) {
     Rescale(path_, glow_, kGlowOpacity);
-    painter.Ribbon(path_, 1);
+    painter.Ribbon(path_, 1, roundEnds_);
     Rescale(path_, 1 / glow_, 1 / kGlowOpacity);
   }
   if (!sprite_) {
-    painter.Ribbon(path_, softness_);
+    painter.Ribbon(path_, softness_, roundEnds_);
   } else if (tileLength_ > 0) {
     PaintTiles(painter);
   } else {
@@ -52,7 +53,7 @@ void Band::PaintPath(Painter& painter) {
     painter.DropHue();
     for (RibbonPoint& point : path_)
       point = {point.position, point.width * core_, Color().WithAlpha(point.color.a)};
-    painter.Ribbon(path_, kCoreSoftness);
+    painter.Ribbon(path_, kCoreSoftness, roundEnds_);
   }
   path_.clear();
 }

@@ -37,6 +37,7 @@ class Band : public Graphic {
   float softness_ = 0;
   float tileLength_ = 0;
   float scroll_ = 0;
+  bool roundEnds_ = true;
 };
 
 }  // namespace ink

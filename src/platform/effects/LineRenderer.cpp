@@ -5,8 +5,8 @@
 namespace ink {
 namespace {
 
-constexpr float kMostSteps = 160;
-constexpr float kStepsPerWave = 12;
+constexpr float kMostSteps = 240;
+constexpr float kStepsPerWave = 20;
 constexpr float kStepsPerStop = 4;
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/base/Math.h"
 #include "platform/render/Drawable.h"
 
@@ -21,9 +19,6 @@ class Canvas : public SortingGroup {
 
   /// The nearest canvas on or above `node`, or null in the world.
   static Canvas* Of(const Node& node);
-
-  /// The canvases that are being drawn, from back to front.
-  static std::vector<Canvas*> Active();
 
   void OnEnable() override;
   void Update() override;

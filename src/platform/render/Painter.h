@@ -128,7 +128,7 @@ class Painter {
   void Line(Vec2 from, Vec2 to, float width, Color color);
   void Polyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
   /// A band of varying width and colour. `softness` (0 to 1) is the share of it that fades to the edges.
-  void Ribbon(std::span<const RibbonPoint> points, float softness = 0);
+  void Ribbon(std::span<const RibbonPoint> points, float softness = 0, bool roundEnds = false);
   /// Two circles and the taper between them: a limb.
   void Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color);
   void Circle(Vec2 centre, float radius, Color color);

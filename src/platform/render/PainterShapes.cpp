@@ -139,12 +139,15 @@ class Stroke {
   }
 
   /// A round end. `forward` is the direction of the path there.
-  void AddCap(Vec2 end, Vec2 forward, float width, Color color) {
-    constexpr std::array kStart{175.0f, 150.0f, 120.0f};
-    constexpr std::array kFinish{60.0f, 30.0f, 5.0f};
+  void AddCap(const RibbonPoint& end, Vec2 forward) {
+    constexpr std::array kStart{175.0f, 160.0f, 140.0f, 115.0f};
+    constexpr std::array kFinish{65.0f, 40.0f, 20.0f, 5.0f};
     for (const float degrees : started_ ? kFinish : kStart) {
       const Vec2 onCircle = Direction(degrees);
-      Add(end + forward * (onCircle.x * width / 2), Perpendicular(forward), onCircle.y * width, color);
+      // A soft band fades towards its tip as it does towards its sides.
+      const float opacity = softness_ > 0 ? Clamp01((1 - std::abs(onCircle.x)) / softness_) : 1;
+      Add(end.position + forward * (onCircle.x * end.width / 2), Perpendicular(forward),
+          onCircle.y * end.width, end.color.Faded(opacity));
     }
   }
 
@@ -195,22 +198,25 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
   const size_t count = points.size();
   if (count < 2) return;
   Stroke stroke(*this, 0);
-  if (!closed) stroke.AddCap(points[0], Normalized(points[1] - points[0]), width, color);
+  if (!closed) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
   for (size_t i = 0; i < (closed ? count + 1 : count); ++i) {
     const Vec2 at = points[i % count];
     const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
     const Vec2 after = closed || i + 1 < count ? points[(i + 1) % count] : at;
     stroke.Add(at, MitreNormal(before, at, after), width, color);
   }
-  if (!closed) stroke.AddCap(points.back(), Normalized(points.back() - points[count - 2]), width, color);
+  if (!closed) stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
 }
 
-void Painter::Ribbon(std::span<const RibbonPoint> points, float softness) {
+void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
   if (points.size() < 2) return;
   Stroke stroke(*this, softness);
+  if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
   for (size_t i = 0; i < points.size(); ++i) {
     stroke.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
   }
+  if (!roundEnds) return;
+  stroke.AddCap(points.back(), Normalized(points.back().position - points[points.size() - 2].position));
 }
 
 void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color) {

@@ -85,8 +85,9 @@ class Window::Video {
 Window::Window(const std::string& title, Kind kind) : video_(std::make_unique<Video>(kind)) {
   const bool shown = kind == Kind::OnScreen;
   const SDL_Rect size = ToSdl({{0, 0}, Screen::PixelSize()});
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                                        size.h, shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                       SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (!window) Fail("The window could not be opened");
   window_.reset(window, SDL_DestroyWindow);
 

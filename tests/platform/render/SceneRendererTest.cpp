@@ -1,0 +1,112 @@
+#include <fstream>
+#include <set>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/render/Sprite.h"
+
+namespace ink {
+namespace {
+
+using SceneRendererTest = RenderFixture;
+
+TEST_F(SceneRendererTest, SortsByLayerThenOrderThenTreeAndKeepsAGroupTogether) {
+  Build(R"(<Node>
+    <ShapeRenderer color="#000005" radius="10" sortingLayer="Effects" sortingOrder="-9"/>
+    <SortingGroup sortingOrder="1">
+      <ShapeRenderer color="#000003" radius="30" sortingLayer="UI"/>
+      <ShapeRenderer color="#000004" radius="20" sortingLayer="BG"/>
+      <SortingGroup sortingLayer="BG"><ShapeRenderer color="#000001" radius="50"/></SortingGroup>
+    </SortingGroup>
+    <ShapeRenderer color="#000002" radius="40"/>
+    <ShapeRenderer radius="99" sortingLayer="UI" active="false"/>
+    <ShapeRenderer radius="99" sortingLayer="UI" enabled="false"/>
+  </Node>)");
+  Shoot();
+  for (int ring = 1; ring <= 5; ++ring) EXPECT_EQ(At(55 - 10.0f * ring, 0), ring);
+}
+
+TEST_F(SceneRendererTest, TheCameraMovesTheWorldButNotACanvas) {
+  Build(R"(<Node>
+    <Camera pos="500 0" orthographicSize="90" background="#000000"/>
+    <ShapeRenderer pos="550 25" radius="2" color="#ff0000"/>
+    <Canvas><ClipRect size="100 100" opacity="0.5"><TintGroup color="#00ff00">
+      <ShapeRenderer radius="90"/>
+    </TintGroup></ClipRect></Canvas>
+  </Node>)");
+  Shoot();
+  EXPECT_EQ(At(200, 100), 0xff0000);
+  EXPECT_EQ(At(48, 0), 0x008000);
+  EXPECT_EQ(At(52, 0), 0);
+  EXPECT_NEAR(Camera::Main()->CanvasToWorld({200, 100}).x, 550, 0.01f);
+}
+
+TEST_F(SceneRendererTest, TheCanvasGrowsFrom4By3To21By9AndIsBarredBeyond) {
+  const struct {
+    Vec2 window, canvas, corner;
+  } cases[] = {{{1920, 1080}, {1280, 720}, {0, 0}},
+               {{1024, 768}, {1280, 960}, {0, 0}},
+               {{1680, 720}, {1680, 720}, {0, 0}},
+               {{800, 800}, {1280, 960}, {0, 100}},
+               {{1600, 360}, {1728, 720}, {368, 0}}};
+  for (const auto& [window, canvas, corner] : cases) {
+    Screen::SetPixelSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    EXPECT_LT(glm::distance(Screen::CanvasSize(), canvas), 2.5f) << window.x;
+    EXPECT_LE(glm::distance(Screen::Viewport().min, corner), 1) << window.x;
+  }
+  AddSketch([](Painter& painter) { painter.FillRect({{-2000, -2000}, {2000, 2000}}, Color::White()); });
+  Shoot();
+  EXPECT_EQ(At(850, 0), 0xffffff);
+  EXPECT_EQ(At(880, 0), 0);
+}
+
+TEST_F(SceneRendererTest, SpritesCarryTheirBakedAttributesAndWrongNamesAreRefused) {
+  const Sprite& pillar = Sprites::Get("fx/pillar");
+  EXPECT_EQ(pillar.size, Vec2(64, 128));
+  EXPECT_EQ(pillar.pivot, Vec2(0.5f, 0.04f));
+  EXPECT_EQ(pillar.images.at(1).pixelsPerUnit, pillar.images.at(0).pixelsPerUnit / 2);
+  EXPECT_TRUE(Sprites::Get("ui/panel").IsSliced());
+  EXPECT_TRUE(Sprites::Find("flags/vn"));
+
+  for (const char* name : {"", "glow", "fx/", "fx/nothing", "nowhere/glow"})
+    EXPECT_FALSE(Sprites::Find(name));
+  EXPECT_THROW(Build(R"(<SpriteRenderer sprite="fx/nothing"/>)"), ContentError);
+  std::ofstream(folder.Path() / "text.png") << "no picture";
+  EXPECT_FALSE(Sprites::FromFile(folder.Path() / "text.png"));
+}
+
+TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedOnceOutOfUseAndComeBack) {
+  std::vector<const Sprite*> shown;
+  for (const std::string& file : Assets::List("art", ".svg")) {
+    const Sprite& sprite = Sprites::Get(file.substr(4, file.size() - 8));
+    if (sprite.images[0].texture->Height() > 900 &&
+        (shown.empty() || shown.back()->images[0].texture != sprite.images[0].texture)) {
+      shown.push_back(&sprite);
+    }
+  }
+  const std::vector<const Sprite*> all = shown;
+  const auto megabytes = [&] {
+    std::set<const Texture*> pages;
+    for (const Sprite* sprite : all) pages.insert(sprite->images[0].texture);
+    size_t bytes = 0;
+    for (const Texture* page : pages) bytes += page->UploadedBytes();
+    return bytes >> 20;
+  };
+  AddSketch([&](Painter& painter) {
+    for (const Sprite* sprite : shown) painter.DrawSprite(*sprite);
+  });
+  Shoot();
+  const Bitmap first = frame;
+  for (size_t i = 0; i < all.size(); ++i) Sprites::Trim();
+  const size_t inUse = megabytes();
+  ASSERT_GT(inUse, 64u);
+
+  Wait(1);
+  for (size_t i = 0; i < all.size(); ++i) Sprites::Trim();
+  EXPECT_LE(megabytes(), 64u);
+  Shoot();
+  EXPECT_TRUE(frame.pixels == first.pixels);
+}
+
+}  // namespace
+}  // namespace ink
