@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "platform/base/Color.h"
@@ -54,13 +54,17 @@ class SkeletonAnimation : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
-  void Wear(const Skin& skin);
+  void FeelWind(float seconds);
 
   std::shared_ptr<const SkeletonData> data_;
   const Skin* skin_ = nullptr;
   AnimationState state_;
   std::unique_ptr<Figure> figure_;
-  Vec2 lastPosition_{0, 0};
+  float clock_ = 0;
+  std::optional<Vec2> lastPosition_;
+  /// The node's velocity in its own space, as cloth feels it: late, and swinging past.
+  Vec2 drift_{0, 0};
+  Vec2 driftRate_{0, 0};
   Color flash_{1, 1, 1, 0};
   float flashFadeRate_ = 0;
 };
