@@ -41,7 +41,8 @@ void FighterFigure::Load(TemplateReader& reader) {
   reader.Read("shadow", shadow);
   SetSilhouette(reader.Get("silhouette", false));
   const std::string idle = reader.Get("animation", idle_);
-  if (const auto choice = FighterLooks::ReadChoice(reader)) Show(choice->kind, choice->id, choice->skin, idle);
+  if (const auto choice = FighterLooks::ReadChoice(reader))
+    Show(choice->kind, choice->id, choice->skin, idle);
 }
 
 void FighterFigure::Draw(Painter& painter) {

@@ -68,7 +68,8 @@ class Library {
       motion.Adopt(style->second);
     }
     motion.Read(look, *rig_);
-    if (const Data* stance = look.Find(Choreography::kSetupPose)) motion.ReadPose(stance->Key(), *stance, *rig_);
+    if (const Data* stance = look.Find(Choreography::kSetupPose))
+      motion.ReadPose(stance->Key(), *stance, *rig_);
     if (const Data* casts = look.Find("casts")) {
       if (casts->Items().size() != kCastNames.size()) casts->Fail("expected two casts");
       for (size_t i = 0; i < kCastNames.size(); ++i) motion.ReadAnimation(kCastNames[i], casts->At(i), *rig_);

@@ -104,7 +104,8 @@ Skin Wardrobe::Sew(const std::vector<Piece>& worn, const Palette& palette) {
   for (const Piece& piece : worn) {
     skin.reach = std::max(skin.reach, piece.gear->reach * piece.scale);
     for (const Shape& shape : piece.gear->shapes) {
-      const std::string& name = shape.paint.name == kMain && !piece.dye.empty() ? piece.dye : shape.paint.name;
+      const std::string& name =
+          shape.paint.name == kMain && !piece.dye.empty() ? piece.dye : shape.paint.name;
       // What is drawn in ink is edged in the fighter's colour, and everything else in ink.
       const Color outline = name == kBody || name == kFarBody ? rim : ink;
       skin.attachments.push_back({{piece.gear, &shape}, Mix(shape, name, palette), outline, piece.scale});

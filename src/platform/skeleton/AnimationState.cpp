@@ -145,7 +145,9 @@ void AnimationState::Apply(Pose& pose, float secondsAgo) const {
     size_t newest = 0;
     float rewind = secondsAgo;
     while (rewind > entries[newest].time && hasOlder(newest)) rewind -= entries[newest++].time;
-    const auto timeOf = [&](size_t i) { return std::max(0.0f, entries[i].time - (i == newest ? rewind : 0)); };
+    const auto timeOf = [&](size_t i) {
+      return std::max(0.0f, entries[i].time - (i == newest ? rewind : 0));
+    };
     size_t oldest = newest;
     while (timeOf(oldest) < entries[oldest].animation->fade && hasOlder(oldest)) ++oldest;
 

@@ -116,8 +116,7 @@ AnimationSet Choreography::Compile(const Rig& rig) const {
   return set;
 }
 
-Animation Choreography::Compile(const Recipe& recipe, Poses own, const Pose& setup,
-                                int depth) const {
+Animation Choreography::Compile(const Recipe& recipe, Poses own, const Pose& setup, int depth) const {
   own.insert(recipe.poses.begin(), recipe.poses.end());
   if (!recipe.like.empty()) {
     const auto model = recipes_.find(recipe.like);

@@ -77,7 +77,7 @@ Rect Figure::Bounds(SlotView view) const {
   Placed placed;
   for (const Attachment& attachment : skin_->attachments) {
     const Shape& shape = *attachment.shape;
-    if (shape.kind == ShapeKind::glow || !Place(attachment, view, placed)) continue;
+    if (shape.kind == Primitive::glow || !Place(attachment, view, placed)) continue;
     const float margin = (shape.sizes.empty() ? 0 : shape.sizes[0] * placed.scale) + kOutlineWidth;
     for (const Vec2 point : placed.points) {
       bounds = {glm::min(bounds.min, point - margin), glm::max(bounds.max, point + margin)};
@@ -115,35 +115,21 @@ void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed&
   };
 
   switch (shape.kind) {
-    case ShapeKind::shape:
+    case Primitive::shape:
       painter.Polygon(points, Overlaid(attachment.color * kFootShade, placed.opacity), color);
       painter.Polyline(points, kOutlineWidth, outline, true);
       break;
-    case ShapeKind::patch:
-      painter.Polygon(points, color);
-      break;
-    case ShapeKind::rod:
-      painter.Polyline(points, size + 2 * kOutlineWidth, outline);
-      [[fallthrough]];
-    case ShapeKind::line:
-      painter.Polyline(points, size, color);
-      break;
-    case ShapeKind::ball:
-      discs(size + kOutlineWidth, outline);
-      [[fallthrough]];
-    case ShapeKind::dot:
-      discs(size, color);
-      break;
-    case ShapeKind::sleeve:
-      taper(kOutlineWidth, outline);
-      [[fallthrough]];
-    case ShapeKind::limb:
-      taper(0, color);
-      break;
-    case ShapeKind::ring:
+    case Primitive::patch: painter.Polygon(points, color); break;
+    case Primitive::rod: painter.Polyline(points, size + 2 * kOutlineWidth, outline); [[fallthrough]];
+    case Primitive::line: painter.Polyline(points, size, color); break;
+    case Primitive::ball: discs(size + kOutlineWidth, outline); [[fallthrough]];
+    case Primitive::dot: discs(size, color); break;
+    case Primitive::sleeve: taper(kOutlineWidth, outline); [[fallthrough]];
+    case Primitive::limb: taper(0, color); break;
+    case Primitive::ring:
       for (const Vec2 centre : points) painter.Ring(centre, size, shape.sizes[1] * placed.scale, color);
       break;
-    case ShapeKind::glow:
+    case Primitive::glow:
       for (const Vec2 centre : points) painter.Glow(centre, size, color.Faded(1 - overlay.a));
       break;
   }

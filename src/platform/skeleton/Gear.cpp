@@ -91,19 +91,14 @@ bool IsWellFormed(const Shape& shape) {
   const size_t points = shape.points.size();
   if (points > Shape::kMaxPoints) return false;
   switch (shape.kind) {
-    case ShapeKind::shape:
-    case ShapeKind::patch:
-      return sizes == 0 && points >= 3;
-    case ShapeKind::rod:
-    case ShapeKind::line:
-      return sizes == 1 && points >= 2;
-    case ShapeKind::sleeve:
-    case ShapeKind::limb:
-      return (sizes == 2 || sizes == 3) && points == 2;
-    case ShapeKind::ring:
-      return sizes == 2 && points >= 1;
-    default:
-      return sizes == 1 && points >= 1;
+    case Primitive::shape:
+    case Primitive::patch: return sizes == 0 && points >= 3;
+    case Primitive::rod:
+    case Primitive::line: return sizes == 1 && points >= 2;
+    case Primitive::sleeve:
+    case Primitive::limb: return (sizes == 2 || sizes == 3) && points == 2;
+    case Primitive::ring: return sizes == 2 && points >= 1;
+    default: return sizes == 1 && points >= 1;
   }
 }
 
@@ -114,8 +109,8 @@ Shape ReadShape(std::span<const std::string_view> words, const Motion& motion, c
   shape.motion = motion;
   shape.source = source;
   const Operands operands = ReadOperands(words.subspan(2), source);
-  const bool closed = shape.kind == ShapeKind::shape || shape.kind == ShapeKind::patch;
-  const bool isPath = closed || shape.kind == ShapeKind::rod || shape.kind == ShapeKind::line;
+  const bool closed = shape.kind == Primitive::shape || shape.kind == Primitive::patch;
+  const bool isPath = closed || shape.kind == Primitive::rod || shape.kind == Primitive::line;
   shape.sizes = operands.numbers;
   shape.points = Flatten(operands.knots, closed, isPath && motion.kind == MotionKind::sway);
   if (!IsWellFormed(shape)) source.Fail("the wrong count of sizes or points for this kind of shape");

@@ -12,7 +12,7 @@ namespace ink {
 class Rig;
 
 /// Each pair is drawn with an outline, and without: areas, strokes, discs, and tapers along a bone.
-INK_ENUM(ShapeKind, shape, patch, rod, line, ball, dot, sleeve, limb, ring, glow);
+INK_ENUM(Primitive, shape, patch, rod, line, ball, dot, sleeve, limb, ring, glow);
 
 /// How shapes move on their bone, and what the amount is:
 /// `sway` trails like cloth (1 is silk), `spin` turns (degrees a second), `flap` beats (degrees),
@@ -37,7 +37,7 @@ struct Paint {
 struct Shape {
   static constexpr size_t kMaxPoints = 160;
 
-  ShapeKind kind = ShapeKind::shape;
+  Primitive kind = Primitive::shape;
   int slot = 0;
   Paint paint;
   Motion motion;

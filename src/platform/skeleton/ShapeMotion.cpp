@@ -28,21 +28,14 @@ ShapeMotion::ShapeMotion(const Motion& motion, const Affine& frame, const Breeze
   const float offset = motion.pivot.x * 0.37f + motion.pivot.y * 0.21f;
   const auto wave = [&](float rate) { return std::sin(breeze.time * rate + offset) * motion.amount; };
   switch (motion.kind) {
-    case MotionKind::still:
-      break;
+    case MotionKind::still: break;
     case MotionKind::sway:
       phase_ = breeze.time * kRippleRate + offset;
       Hang(motion, breeze);
       break;
-    case MotionKind::spin:
-      frame_ = frame * About(motion.pivot, breeze.time * motion.amount);
-      break;
-    case MotionKind::flap:
-      frame_ = frame * About(motion.pivot, wave(kFlapRate));
-      break;
-    case MotionKind::bob:
-      frame_ = frame * Affine::From({0, wave(kBobRate)});
-      break;
+    case MotionKind::spin: frame_ = frame * About(motion.pivot, breeze.time * motion.amount); break;
+    case MotionKind::flap: frame_ = frame * About(motion.pivot, wave(kFlapRate)); break;
+    case MotionKind::bob: frame_ = frame * Affine::From({0, wave(kBobRate)}); break;
     case MotionKind::flicker:
       frame_ = frame * About(motion.pivot, 0, 1.0f + Vec2(wave(kFlickerRate * 0.7f) / 2, wave(kFlickerRate)));
       break;
