@@ -52,6 +52,10 @@ void ExpectError(std::string fragment) { ErrorWatch::Get().Expect(std::move(frag
 
 }  // namespace ink
 
+/// The graphics driver keeps memory in its own globals. If it were unloaded with the last window, the leak
+/// checker would lose sight of those and blame the test, so here no library is ever unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
