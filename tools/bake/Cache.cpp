@@ -13,7 +13,7 @@ namespace ink::bake {
 namespace {
 
 /// Raise it when the same input is to bake differently.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 
 fs::path UserCacheFolder() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return cache;
@@ -35,6 +35,12 @@ std::string ReadFile(const fs::path& file) {
   std::ostringstream text;
   text << stream.rdbuf();
   return std::move(text).str();
+}
+
+void WriteFile(const fs::path& file, std::string_view text) {
+  if (!(std::ofstream(file, std::ios::binary) << text << std::flush)) {
+    throw std::runtime_error(file.string() + ": cannot write the file");
+  }
 }
 
 std::string Digest(std::string_view content) {

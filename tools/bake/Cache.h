@@ -10,6 +10,7 @@ namespace ink::bake {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file);
+void WriteFile(const fs::path& file, std::string_view text);
 
 /// A name for `content` that changes whenever it, or the baker's output format, does.
 std::string Digest(std::string_view content);

@@ -3,12 +3,15 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <pugixml.hpp>
+
+#include "bake/Surface.h"
 
 namespace ink::bake {
 namespace {
@@ -20,92 +23,146 @@ constexpr float kLongestSide = 4080;
 constexpr int kLargeSide = 1400;
 constexpr int kLargeArea = 560 * 560;
 constexpr std::array<float, 2> kFlagSize{64, 48};
+constexpr int kMargin = 2;
+/// Bilinear filtering is smooth down to half size, so each copy is half the one before.
+constexpr int kMostReductions = 3;
+constexpr int kSmallestCopy = 12;
 
-[[noreturn]] void Fail(const Picture& picture, std::ptrdiff_t offset, std::string_view message) {
-  const auto line = 1 + std::count(picture.content.begin(), picture.content.begin() + offset, '\n');
-  throw std::runtime_error(fmt::format("{}:{}: {}", picture.file.string(), line, message));
+/// A source file, and what its root attributes say.
+struct Source {
+  const fs::path& file;
+  const std::string& content;
+  std::array<float, 2> size = kFlagSize;  ///< In design units.
+  std::array<float, 2> pivot{0.5f, 0.5f};
+  std::array<float, 4> slice{};
+  bool tiled = false;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+};
+
+[[noreturn]] void Fail(const Source& source, std::ptrdiff_t offset, std::string_view message) {
+  const auto line = 1 + std::count(source.content.begin(), source.content.begin() + offset, '\n');
+  throw std::runtime_error(fmt::format("{}:{}: {}", source.file.string(), line, message));
 }
 
 template <size_t N>
-bool ReadNumbers(const Picture& picture, pugi::xml_node root, const char* name,
-                 std::array<float, N>& values) {
+bool ReadNumbers(const Source& source, pugi::xml_node root, const char* name, std::array<float, N>& values) {
   const pugi::xml_attribute attribute = root.attribute(name);
   if (!attribute) return false;
   std::istringstream text(attribute.value());
   for (float& value : values) text >> value;
   if (std::string rest; !text || text >> rest) {
-    Fail(picture, root.offset_debug(), fmt::format("{}=\"{}\" needs {} numbers", name, attribute.value(), N));
+    Fail(source, root.offset_debug(), fmt::format("{}=\"{}\" needs {} numbers", name, attribute.value(), N));
   }
   return true;
 }
 
 /// Returns the scale that the picture asks for.
-float ReadRootAttributes(Picture& picture) {
+float ReadRootAttributes(Source& source) {
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_string(picture.content.c_str());
-  if (!parsed) Fail(picture, parsed.offset, parsed.description());
+  const pugi::xml_parse_result parsed = document.load_string(source.content.c_str());
+  if (!parsed) Fail(source, parsed.offset, parsed.description());
   const pugi::xml_node root = document.document_element();
 
   std::array<float, 4> viewBox{};
-  ReadNumbers(picture, root, "viewBox", viewBox);
-  picture.size = {root.attribute("width").as_float(viewBox[2]),
-                  root.attribute("height").as_float(viewBox[3])};
-  ReadNumbers(picture, root, "data-pivot", picture.pivot);
-  ReadNumbers(picture, root, "data-slice", picture.slice);
-  picture.tiled = !root.attribute("data-tile").empty();
+  ReadNumbers(source, root, "viewBox", viewBox);
+  source.size = {root.attribute("width").as_float(viewBox[2]), root.attribute("height").as_float(viewBox[3])};
+  ReadNumbers(source, root, "data-pivot", source.pivot);
+  ReadNumbers(source, root, "data-slice", source.slice);
+  source.tiled = !root.attribute("data-tile").empty();
   std::array scale{kDefaultScale};
-  ReadNumbers(picture, root, "data-scale", scale);
-  if (std::min({picture.size[0], picture.size[1], scale[0]}) <= 0) {
-    Fail(picture, root.offset_debug(), "width, height and data-scale must be above zero");
+  ReadNumbers(source, root, "data-scale", scale);
+  if (std::min({source.size[0], source.size[1], scale[0]}) <= 0) {
+    Fail(source, root.offset_debug(), "width, height and data-scale must be above zero");
   }
-  return std::min(scale[0], kLongestSide / std::max(picture.size[0], picture.size[1]));
+  return std::min(scale[0], kLongestSide / std::max(source.size[0], source.size[1]));
 }
 
-Surface RenderSvg(const Picture& picture) {
+Surface RenderSvg(const Source& source) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.content.data()),
-                                picture.content.size(), &error),
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.content.data()), source.content.size(),
+                                &error),
       g_object_unref);
-  Surface surface(picture.pixelWidth, picture.pixelHeight);
+  Surface surface(source.pixelWidth, source.pixelHeight);
   if (svg) {
     const Surface::Context context = surface.Paint();
-    const RsvgRectangle viewport{0, 0, picture.size[0], picture.size[1]};
-    cairo_scale(context.get(), picture.pixelWidth / viewport.width, picture.pixelHeight / viewport.height);
+    const RsvgRectangle viewport{0, 0, source.size[0], source.size[1]};
+    cairo_scale(context.get(), source.pixelWidth / viewport.width, source.pixelHeight / viewport.height);
     rsvg_handle_render_document(svg.get(), context.get(), &viewport, &error);
   }
   const std::unique_ptr<GError, decltype(&g_error_free)> failure(error, g_error_free);
-  if (failure) Fail(picture, 0, failure->message);
+  if (failure) Fail(source, 0, failure->message);
   return surface;
 }
 
-Surface ResizePng(const Picture& picture) {
-  const Surface source(picture.file);
-  return source.Resized({0, 0, source.Width(), source.Height()}, picture.pixelWidth, picture.pixelHeight);
+Surface ResizePng(const Source& source) {
+  const Surface png(source.file);
+  return png.Resized({0, 0, png.Width(), png.Height()}, source.pixelWidth, source.pixelHeight);
+}
+
+Surface Render(Source& source) {
+  const bool isSvg = source.file.extension() == ".svg";
+  const float scale = isSvg ? ReadRootAttributes(source) : kDefaultScale;
+  source.pixelWidth = static_cast<int>(std::ceil(source.size[0] * scale));
+  source.pixelHeight = static_cast<int>(std::ceil(source.size[1] * scale));
+  return isSvg ? RenderSvg(source) : ResizePng(source);
+}
+
+/// Stores the images, and returns their lines of the index.
+std::string StoreImages(const Surface& whole, bool tiled, const std::string& digest, const Cache& cache) {
+  const double width = whole.Width();
+  const double height = whole.Height();
+  // Large pictures are scenery: mostly empty, and never seen much smaller.
+  const bool isLarge = std::max(width, height) > kLargeSide || width * height > kLargeArea;
+  const Box used = isLarge ? whole.UsedBox() : Box{0, 0, whole.Width(), whole.Height()};
+  const std::array covered{used.x / width, 1 - (used.y + used.height) / height, (used.x + used.width) / width,
+                           1 - used.y / height};
+  std::string lines;
+  Box copy = used;
+  for (int level = 0; level <= (isLarge ? 0 : kMostReductions); ++level) {
+    const Surface image = whole.Resized(used, copy.width, copy.height).WithMargin(kMargin, tiled);
+    const std::string name = fmt::format("{}-{}.png", digest, level);
+    cache.Store(name, [&](const fs::path& draft) { image.Save(draft); });
+    lines += fmt::format("image {} {} {} {} {:g}\n", name, image.Width(), image.Height(), kMargin,
+                         fmt::join(covered, " "));
+    copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
+    if (std::min(copy.width, copy.height) < kSmallestCopy) break;
+  }
+  return lines;
 }
 
 }  // namespace
 
-Picture::Picture(fs::path source)
-    : file(std::move(source)), content(ReadFile(file)), digest(Digest(content)) {}
+Picture::Picture(fs::path file)
+    : file_(std::move(file)), content_(ReadFile(file_)), digest_(Digest(content_)) {}
 
-void Picture::Prepare(const Cache& cache) {
-  const bool isSvg = file.extension() == ".svg";
-  size = kFlagSize;
-  const float scale = isSvg ? ReadRootAttributes(*this) : kDefaultScale;
-  pixelWidth = static_cast<int>(std::ceil(size[0] * scale));
-  pixelHeight = static_cast<int>(std::ceil(size[1] * scale));
-  used = {0, 0, pixelWidth, pixelHeight};
-
-  if (!cache.Has(RasterName())) {
-    const Surface surface = isSvg ? RenderSvg(*this) : ResizePng(*this);
-    cache.Store(RasterName(), [&](const fs::path& draft) { surface.Save(draft); });
-  }
-  if (IsLarge()) used = Surface(cache.PathOf(RasterName())).UsedBox();
+void Picture::Bake(const Cache& cache) const {
+  if (IsCached(cache)) return;
+  Source source{file_, content_};
+  const Surface whole = Render(source);
+  const std::string entry =
+      fmt::format("{} {} {}\n{}", fmt::join(source.size, " "), fmt::join(source.pivot, " "),
+                  fmt::join(source.slice, " "), StoreImages(whole, source.tiled, digest_, cache));
+  cache.Store(EntryName(), [&](const fs::path& draft) { WriteFile(draft, entry); });
 }
 
-bool Picture::IsLarge() const {
-  return std::max(pixelWidth, pixelHeight) > kLargeSide || pixelWidth * pixelHeight > kLargeArea;
+std::string Picture::IndexLines(const Cache& cache) const {
+  return fmt::format("sprite {} {}", file_.stem().string(), ReadFile(cache.PathOf(EntryName())));
+}
+
+std::vector<std::string> Picture::Images(const Cache& cache) const {
+  std::vector<std::string> images;
+  std::istringstream entry(ReadFile(cache.PathOf(EntryName())));
+  for (std::string word; entry >> word;) {
+    if (word == "image") entry >> images.emplace_back();
+  }
+  return images;
+}
+
+bool Picture::IsCached(const Cache& cache) const {
+  return cache.Has(EntryName()) &&
+         std::ranges::all_of(Images(cache), [&](const std::string& image) { return cache.Has(image); });
 }
 
 }  // namespace ink::bake

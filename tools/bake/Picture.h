@@ -1,37 +1,37 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "bake/Cache.h"
-#include "bake/Surface.h"
 
 namespace ink::bake {
 
-/// One source file on its way to becoming a sprite.
-struct Picture {
-  explicit Picture(fs::path source);
+/// One source file and the sprite that it becomes: a PNG at full size and, unless that is large, smaller
+/// copies.
+class Picture {
+ public:
+  explicit Picture(fs::path file);
 
-  /// Reads the root attributes, renders the picture into the cache unless it is there, and measures it.
-  void Prepare(const Cache& cache);
+  /// Renders into the cache, unless it is there already. Throws, with file and line, on a malformed source.
+  void Bake(const Cache& cache) const;
 
-  std::string RasterName() const { return digest + ".png"; }
+  /// The sprite's lines in its folder's index: the sprite, then its images, sharpest first.
+  ///
+  ///     sprite NAME WIDTH HEIGHT PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM
+  ///     image FILE WIDTH HEIGHT MARGIN COVERED_LEFT COVERED_BOTTOM COVERED_RIGHT COVERED_TOP
+  std::string IndexLines(const Cache& cache) const;
 
-  /// A large picture gets a page of its own, so that it is loaded only while it is shown.
-  bool IsLarge() const;
+  /// The names of its images in the cache.
+  std::vector<std::string> Images(const Cache& cache) const;
 
-  fs::path file;
-  std::string content;
-  std::string digest;
+ private:
+  std::string EntryName() const { return digest_ + ".sprite"; }
+  bool IsCached(const Cache& cache) const;
 
-  std::array<float, 2> size{};  ///< In design units.
-  std::array<float, 2> pivot{0.5f, 0.5f};
-  std::array<float, 4> slice{};  ///< Left, top, right, bottom.
-  bool tiled = false;
-
-  int pixelWidth = 0;
-  int pixelHeight = 0;
-  Box used;  ///< The pixels that are kept.
+  fs::path file_;
+  std::string content_;
+  std::string digest_;
 };
 
 }  // namespace ink::bake

@@ -61,12 +61,13 @@ Surface Surface::Resized(const Box& from, int width, int height) const {
   return result;
 }
 
-void Surface::Stamp(const Surface& source, const Box& to, int margin, bool tiled) {
-  const Context context = Paint();
-  cairo_set_source_surface(context.get(), source.surface_.get(), to.x, to.y);
+Surface Surface::WithMargin(int margin, bool tiled) const {
+  Surface result(Width() + 2 * margin, Height() + 2 * margin);
+  const Context context = result.Paint();
+  cairo_set_source_surface(context.get(), surface_.get(), margin, margin);
   cairo_pattern_set_extend(cairo_get_source(context.get()), tiled ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-  cairo_rectangle(context.get(), to.x - margin, to.y - margin, to.width + 2 * margin, to.height + 2 * margin);
-  cairo_fill(context.get());
+  cairo_paint(context.get());
+  return result;
 }
 
 }  // namespace ink::bake

@@ -33,8 +33,8 @@ class Surface {
   Box UsedBox() const;
   /// The part `from`, resampled to the given size.
   Surface Resized(const Box& from, int width, int height) const;
-  /// Copies `source` to `to`, and continues it for `margin` pixels around so that filtering does not bleed.
-  void Stamp(const Surface& source, const Box& to, int margin, bool tiled);
+  /// Continued for `margin` pixels on every side, so that filtering takes in nothing of its neighbours.
+  Surface WithMargin(int margin, bool tiled) const;
 
  private:
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;

@@ -9,11 +9,8 @@ constexpr size_t kIndices = 4 * kPoints;
 constexpr size_t kBatches = 256;
 constexpr size_t kOutlinePoints = 512;
 
-/// Plain triangles sample the top left texel, so they go with any texture that keeps it white.
-bool CanShare(const Texture* a, const Texture* b) {
-  if (a == b) return true;
-  return (!a && b->HasWhiteCorner()) || (!b && a->HasWhiteCorner());
-}
+/// Plain triangles sample the top left texel, which every texture keeps white.
+bool CanShare(const Texture* a, const Texture* b) { return a == b || !a || !b; }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 }  // namespace
 
 Mesh::Mesh(Painter& painter, const Texture* texture) : list_(painter.list_), state_(painter.state_) {
-  list_.Use(texture && state_.greyed ? &texture->Greyed() : texture, state_.clip);
+  list_.Use(texture, state_.clip);
   next_ = static_cast<int>(list_.points.size() - list_.batches.back().firstPoint);
 }
 

@@ -85,6 +85,7 @@ class Painter {
   void SetBlend(BlendMode blend) { state_.blend = blend; }
   /// Draws sprites and colours without their hue.
   void SetGreyed(bool greyed) { state_.greyed = greyed; }
+  bool IsGreyed() const { return state_.greyed; }
 
   /// How many pixels a unit of the current space covers.
   float PixelsPerUnit() const;

@@ -1,8 +1,9 @@
 #include <array>
 
+#include "platform/base/Global.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Painter.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -12,14 +13,26 @@ const Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kSharpEnough = 0.95f;
 constexpr int kMostTiles = 4096;
 
+/// An image as it lies on a page in this frame.
+struct PlacedImage {
+  const Texture* texture;
+  Rect uv;
+  Rect covered;
+};
+
+PlacedImage Place(const Painter& painter, const SpriteImage& image) {
+  const SpritePlace& place = Global<SpritePages>().Place(image, painter.IsGreyed());
+  return {place.texture, place.uv, image.covered};
+}
+
 /// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
-const SpriteImage& ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
+PlacedImage ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
   const Vec2 pixels =
       glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
   const float wanted = std::max(pixels.x, pixels.y) * kSharpEnough;
   size_t index = 0;
   while (index + 1 < sprite.images.size() && sprite.images[index + 1].pixelsPerUnit >= wanted) ++index;
-  return sprite.images[index];
+  return Place(painter, sprite.images[index]);
 }
 
 Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
@@ -31,13 +44,13 @@ Rect Carry(const Rect& part, const Rect& from, const Rect& to) {
 }
 
 /// `point` runs from 0 to 1 over the sprite, y up.
-Vec2 UvAt(const SpriteImage& image, Vec2 point) {
+Vec2 UvAt(const PlacedImage& image, Vec2 point) {
   const Vec2 fraction = glm::clamp(FractionOf(image.covered, point), 0.0f, 1.0f);
   return PointIn(image.uv, {fraction.x, 1 - fraction.y});
 }
 
 /// Stretches the part `source` of a sprite over `target`.
-void DrawPiece(Painter& painter, const SpriteImage& image, const Rect& source, const Rect& target,
+void DrawPiece(Painter& painter, const PlacedImage& image, const Rect& source, const Rect& target,
                Color color) {
   const Rect kept = source.Intersection(image.covered);
   if (kept.IsEmpty()) return;
@@ -46,7 +59,7 @@ void DrawPiece(Painter& painter, const SpriteImage& image, const Rect& source, c
 }
 
 /// The same, but only what falls inside `window`.
-void DrawPieceWithin(Painter& painter, const SpriteImage& image, const Rect& source, const Rect& target,
+void DrawPieceWithin(Painter& painter, const PlacedImage& image, const Rect& source, const Rect& target,
                      const Rect& window, Color color) {
   const Rect shown = target.Intersection(window);
   if (!shown.IsEmpty()) DrawPiece(painter, image, Carry(shown, target, source), shown, color);
@@ -62,7 +75,7 @@ void DrawSlices(Painter& painter, const Sprite& sprite, const Rect& rect, const 
     const float borders = low[axis] + high[axis];
     if (borders > 0) scale[axis] = std::min(borderScale, rect.Size()[axis] / borders);
   }
-  const SpriteImage& image = ImageFor(painter, sprite, scale);
+  const PlacedImage image = ImageFor(painter, sprite, scale);
   const std::array from{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
   const std::array to{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
   for (int y = 0; y < 3; ++y) {
@@ -94,7 +107,8 @@ void Painter::DrawSprite(const Sprite& sprite, Color color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-  DrawPiece(*this, ImageFor(*this, sprite, rect.Size() / sprite.size), kWhole, rect, color);
+  if (IsVisible(rect))
+    DrawPiece(*this, ImageFor(*this, sprite, rect.Size() / sprite.size), kWhole, rect, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {
@@ -109,7 +123,7 @@ void Painter::DrawBar(const Sprite& sprite, const Rect& rect, FillOrigin origin,
 void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, float startDegrees, float sweepDegrees,
                          Color color) {
   if (sweepDegrees == 0 || !IsVisible(rect)) return;
-  const SpriteImage& image = ImageFor(*this, sprite, rect.Size() / sprite.size);
+  const PlacedImage image = ImageFor(*this, sprite, rect.Size() / sprite.size);
   Mesh mesh(*this, image.texture);
   const Pixel shade = mesh.Shade(color);
   const auto add = [&](Vec2 fraction) {
@@ -135,7 +149,7 @@ void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, float startDegr
 void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Vec2 offset, Color color) {
   const Rect shown = rect.Intersection(VisibleRect());
   if (shown.IsEmpty() || tileSize.x <= 0 || tileSize.y <= 0) return;
-  const SpriteImage& image = ImageFor(*this, sprite, tileSize / sprite.size);
+  const PlacedImage image = ImageFor(*this, sprite, tileSize / sprite.size);
   const Vec2 origin = rect.min + offset;
   const Vec2 first = origin + glm::floor((shown.min - origin) / tileSize) * tileSize;
   const Vec2 count = glm::ceil((shown.max - first) / tileSize);
@@ -154,7 +168,7 @@ void Painter::DrawRibbon(const Sprite& sprite, std::span<const RibbonPoint> poin
     length += glm::distance(points[i - 1].position, points[i].position);
   if (length <= 0) return;
 
-  const SpriteImage& image = sprite.images.front();
+  const PlacedImage image = Place(*this, sprite.images.front());
   Mesh mesh(*this, image.texture);
   float travelled = 0;
   for (size_t i = 0; i < points.size(); ++i) {

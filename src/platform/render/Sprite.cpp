@@ -1,6 +1,5 @@
 #include "platform/render/Sprite.h"
 
-#include <deque>
 #include <fstream>
 #include <map>
 
@@ -8,8 +7,8 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Global.h"
-#include "platform/base/Time.h"
 #include "platform/render/Png.h"
+#include "platform/render/SpritePages.h"
 #include "platform/render/Window.h"
 #include "platform/scene/TemplateReader.h"
 
@@ -18,69 +17,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kTextureBudget = 64 << 20;
-/// A page drawn this recently is in use, and stays whatever the budget says.
-constexpr std::int64_t kFramesInUse = 30;
-
-struct Atlas {
-  std::deque<Texture> pages;
-  std::map<std::string, Sprite, std::less<>> sprites;
-};
+using Atlas = std::map<std::string, Sprite, std::less<>>;
 
 struct Library {
   std::map<std::string, Atlas, std::less<>> atlases;
   /// Keyed by the time of writing too, so that a file that was replaced is read again.
-  std::map<std::pair<fs::path, fs::file_time_type>, Atlas> files;
+  std::map<std::pair<fs::path, fs::file_time_type>, Sprite> files;
 };
 
 fs::path ArtFolder() { return Assets::BakedFolder() / "art"; }
 
-void ReadPage(std::istream& index, Atlas& atlas) {
-  std::string name;
-  int width = 0, height = 0;
-  index >> name >> width >> height;
-  atlas.pages.emplace_back(width, height, true, [file = ArtFolder() / name] {
-    std::optional<Bitmap> bitmap = Png::Load(file);
-    if (!bitmap) throw ContentError(file.string() + ": cannot read the picture");
-    return std::move(*bitmap);
-  });
-}
-
 Sprite& ReadSprite(std::istream& index, std::string_view atlasName, Atlas& atlas) {
   std::string name;
   index >> name;
-  Sprite& sprite = atlas.sprites[name];
+  Sprite& sprite = atlas[name];
   sprite.name = fmt::format("{}/{}", atlasName, name);
   index >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y;
   index >> sprite.border.left >> sprite.border.top >> sprite.border.right >> sprite.border.bottom;
   return sprite;
 }
 
-bool ReadImage(std::istream& index, const Atlas& atlas, Sprite& sprite) {
-  size_t page = 0;
-  Vec2 corner, size;
-  Rect covered;
-  index >> page >> corner.x >> corner.y >> size.x >> size.y;
-  index >> covered.min.x >> covered.min.y >> covered.max.x >> covered.max.y;
-  if (!index || page >= atlas.pages.size()) return false;
-  const Texture& texture = atlas.pages[page];
-  const Vec2 pageSize(texture.Width(), texture.Height());
-  const Rect uv{corner / pageSize, (corner + size) / pageSize};
-  sprite.images.push_back({&texture, uv, covered, size.x / (covered.Width() * sprite.size.x)});
-  return true;
+bool ReadImage(std::istream& index, Sprite& sprite) {
+  std::string name;
+  SpriteImage& image = sprite.images.emplace_back();
+  index >> name >> image.width >> image.height >> image.margin;
+  index >> image.covered.min.x >> image.covered.min.y >> image.covered.max.x >> image.covered.max.y;
+  image.file = ArtFolder() / name;
+  image.pixelsPerUnit =
+      (static_cast<float>(image.width) - 2 * image.margin) / (image.covered.Width() * sprite.size.x);
+  return !index.fail();
 }
 
-/// The format is described in tools/bake/Atlas.h. An atlas that was never baked is empty.
+/// The format is described in tools/bake/Picture.h. An atlas that was never baked is empty.
 void ReadIndex(std::string_view name, Atlas& atlas) {
   const fs::path file = ArtFolder() / fmt::format("{}.atlas", name);
   std::ifstream index(file);
   Sprite* sprite = nullptr;
   for (std::string word; index >> word;) {
-    if (word == "page") {
-      ReadPage(index, atlas);
-    } else if (word == "sprite") {
+    if (word == "sprite") {
       sprite = &ReadSprite(index, name, atlas);
-    } else if (word != "image" || !sprite || !ReadImage(index, atlas, *sprite)) {
+    } else if (word != "image" || !sprite || !ReadImage(index, *sprite)) {
       throw ContentError(fmt::format("{}: damaged near \"{}\"", file.string(), word));
     }
   }
@@ -99,7 +75,7 @@ Atlas& AtlasNamed(std::string_view name) {
 const Sprite* Sprites::Find(std::string_view name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string_view::npos) return nullptr;
-  const auto& sprites = AtlasNamed(name.substr(0, slash)).sprites;
+  const auto& sprites = AtlasNamed(name.substr(0, slash));
   const auto found = sprites.find(name.substr(slash + 1));
   return found == sprites.end() ? nullptr : &found->second;
 }
@@ -111,19 +87,16 @@ const Sprite& Sprites::Get(std::string_view name) {
 
 const Sprite* Sprites::FromFile(const fs::path& file) {
   std::error_code ignored;
-  Atlas& atlas = Global<Library>().files[{file, fs::last_write_time(file, ignored)}];
-  if (atlas.sprites.empty()) {
+  Sprite& sprite = Global<Library>().files[{file, fs::last_write_time(file, ignored)}];
+  if (sprite.images.empty()) {
     const std::optional<Bitmap> bitmap = Png::Load(file);
-    if (!bitmap) return nullptr;
-    const Texture& texture =
-        atlas.pages.emplace_back(bitmap->width, bitmap->height, false, [bitmap] { return *bitmap; });
-    const Rect whole{{0, 0}, {1, 1}};
-    Sprite& sprite = atlas.sprites[file];
+    if (!bitmap || std::max(bitmap->width, bitmap->height) > SpritePages::kLongestSide) return nullptr;
     sprite.name = file;
     sprite.size = Vec2(bitmap->width, bitmap->height);
-    sprite.images = {{&texture, whole, whole, 1}};
+    // The file has no margin, so its outermost half pixel has to serve as one.
+    sprite.images = {{file, bitmap->width, bitmap->height, 0.5f, {{0, 0}, {1, 1}}}};
   }
-  return &atlas.sprites.begin()->second;
+  return &sprite;
 }
 
 void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite) {
@@ -136,31 +109,10 @@ void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*&
 void Sprites::Preload(std::string_view atlas) {
   Window* window = Window::OnScreen();
   if (!window) return;
-  for (const Texture& page : AtlasNamed(atlas).pages) window->Upload(page);
-}
-
-void Sprites::Release(std::string_view atlas) {
-  for (const Texture& page : AtlasNamed(atlas).pages) {
-    page.Release();
-    page.Greyed().Release();
+  for (const auto& [name, sprite] : AtlasNamed(atlas)) {
+    const SpriteImage& image = sprite.images.front();
+    if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Place(image, false).texture);
   }
-}
-
-void Sprites::Trim() {
-  std::size_t bytes = 0;
-  const Texture* oldest = nullptr;
-  const auto weigh = [&](const Texture& texture) {
-    if (texture.UploadedBytes() == 0) return;
-    bytes += texture.UploadedBytes();
-    if (!oldest || texture.LastDrawnFrame() < oldest->LastDrawnFrame()) oldest = &texture;
-  };
-  for (const auto& [name, atlas] : Global<Library>().atlases) {
-    for (const Texture& page : atlas.pages) {
-      weigh(page);
-      weigh(page.Greyed());
-    }
-  }
-  if (bytes > kTextureBudget && Time::Frame() - oldest->LastDrawnFrame() > kFramesInUse) oldest->Release();
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,12 +21,22 @@ struct SliceBorder {
   float bottom = 0;
 };
 
-/// One baked copy of a sprite: where it lies on a texture.
-struct SpriteImage {
+/// Where an image lies on a texture, for as long as `SpritePages` keeps it there.
+struct SpritePlace {
   const Texture* texture = nullptr;
-  Rect uv;                  ///< `min` is the top left corner.
+  Rect uv;  ///< `min` is the top left corner.
+  std::int64_t lastUsedFrame = 0;
+};
+
+/// One baked copy of a sprite.
+struct SpriteImage {
+  std::filesystem::path file;
+  int width = 0;  ///< Of the file, in pixels.
+  int height = 0;
+  float margin = 0;         ///< Pixels on each side that are there only for filtering.
   Rect covered;             ///< The part of the sprite that has pixels, from 0 to 1, y up.
-  float pixelsPerUnit = 1;  ///< Texture pixels to a design unit.
+  float pixelsPerUnit = 1;  ///< Pixels to a design unit.
+  mutable SpritePlace plain, greyed;
 };
 
 /// A named picture. `assets/art/icons/coin.svg` is the sprite "icons/coin". Sprites live as long as
@@ -53,13 +64,9 @@ const Sprite* FromFile(const std::filesystem::path& file);
 /// Sets `sprite` from a template's attribute, if it is there. A wrong name is an error of that template.
 void Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite);
 
-/// Uploads an atlas now, so that its first use does not stall a frame. Does nothing without a window.
+/// Uploads the large pictures of a folder now, so that their first use does not stall a frame. Small ones
+/// load fast enough when they are drawn. Does nothing without a window.
 void Preload(std::string_view atlas);
-/// Frees the pixels of an atlas. Its sprites stay valid, and load again when they are next drawn.
-void Release(std::string_view atlas);
-
-/// For the renderer: while the atlases take more memory than they should, frees the longest unused pages.
-void Trim();
 
 }  // namespace Sprites
 }  // namespace ink

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -43,45 +42,47 @@ class Texture {
   /// A page keeps this many pixels of its top left corner white, so that plain shapes can join its batch.
   static constexpr int kWhiteCorner = 4;
 
-  /// An empty page that is filled through `Write`. Leave the `kWhiteCorner` square alone.
-  Texture(int width, int height);
-  /// A texture whose pixels `load` produces whenever they have to be uploaded.
-  Texture(int width, int height, bool hasWhiteCorner, std::function<Bitmap()> load);
+  /// A PNG file that belongs at a place on the page.
+  struct Patch {
+    const std::filesystem::path* file = nullptr;  ///< Must outlive the texture.
+    int x = 0;
+    int y = 0;
+    bool greyed = false;
+  };
+
+  /// An empty page, filled through `Write` or `Paste`. Leave the `kWhiteCorner` square alone.
+  Texture(int width, int height) : width_(width), height_(height) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool HasWhiteCorner() const { return hasWhiteCorner_; }
 
-  /// Replaces a rectangle of a writable page; `pixels` holds its rows, top first. Safe while drawing.
+  /// Replaces a rectangle of the page, keeping a copy; `pixels` holds its rows, top first. Safe while
+  /// drawing.
   void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
+
+  /// Adds a file that is read when the page is next drawn, and of which main memory keeps no copy.
+  void Paste(const Patch& patch) { patches_.push_back(patch); }
+  void ReservePatches(std::size_t count) { patches_.reserve(count); }
 
   /// The device's copy, brought up to date. For the renderer.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& device) const;
-  /// Frees the device's copy; the next draw uploads it again.
-  void Release() const;
-
-  /// The same picture without its hue. A writable page is taken to be white, and is its own twin.
-  const Texture& Greyed() const;
-
-  /// Zero while the device holds no copy.
-  std::size_t UploadedBytes() const;
-  std::int64_t LastDrawnFrame() const { return lastDrawnFrame_; }
 
  private:
+  void CreateOn(const std::shared_ptr<SDL_Renderer>& device) const;
+  void Release() const;
+
   int width_;
   int height_;
-  bool hasWhiteCorner_;
-  std::function<Bitmap()> load_;
-  Bitmap writable_;
+  Bitmap written_;
+  std::vector<Patch> patches_;
   mutable int dirtyTop_ = 0;
   mutable int dirtyBottom_ = 0;
+  mutable std::size_t uploadedPatches_ = 0;
   mutable std::weak_ptr<SDL_Renderer> device_;
   mutable SDL_Texture* uploaded_ = nullptr;
-  mutable std::int64_t lastDrawnFrame_ = 0;
-  mutable std::unique_ptr<Texture> greyed_;
 };
 
 }  // namespace ink

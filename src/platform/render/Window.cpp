@@ -8,7 +8,7 @@
 #include "platform/base/Global.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -157,7 +157,7 @@ void Window::MeasureScreen() {
 }
 
 void Window::Draw() {
-  Sprites::Trim();
+  Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
   Clear(device_.get(), list.background);
   Submit(list, device_);

@@ -1,9 +1,9 @@
 #include <fstream>
-#include <set>
 
+#include "platform/base/Global.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderFixture.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -75,36 +75,25 @@ TEST_F(SceneRendererTest, SpritesCarryTheirBakedAttributesAndWrongNamesAreRefuse
   EXPECT_FALSE(Sprites::FromFile(folder.Path() / "text.png"));
 }
 
-TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedOnceOutOfUseAndComeBack) {
-  std::vector<const Sprite*> shown;
-  for (const std::string& file : Assets::List("art", ".svg")) {
-    const Sprite& sprite = Sprites::Get(file.substr(4, file.size() - 8));
-    if (sprite.images[0].texture->Height() > 900 &&
-        (shown.empty() || shown.back()->images[0].texture != sprite.images[0].texture)) {
-      shown.push_back(&sprite);
-    }
-  }
-  const std::vector<const Sprite*> all = shown;
-  const auto megabytes = [&] {
-    std::set<const Texture*> pages;
-    for (const Sprite* sprite : all) pages.insert(sprite->images[0].texture);
-    size_t bytes = 0;
-    for (const Texture* page : pages) bytes += page->UploadedBytes();
-    return bytes >> 20;
-  };
-  AddSketch([&](Painter& painter) {
-    for (const Sprite* sprite : shown) painter.DrawSprite(*sprite);
-  });
+TEST_F(SceneRendererTest, SpritesOfAnyFolderGreyedOrNotShareADrawCall) {
+  Build(R"(<Node><SpriteRenderer sprite="ui/panel"/><SpriteRenderer sprite="flags/vn"/>
+    <GreyGroup><SpriteRenderer sprite="icons/coin"/></GreyGroup><SpriteRenderer sprite="fx/glow"/></Node>)");
+  EXPECT_EQ(Cost().drawCalls, 1u);
+}
+
+TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
+  Build(R"(<Node><SpriteRenderer sprite="ui/logo"/><SpriteRenderer sprite="icons/coin"/></Node>)");
   Shoot();
   const Bitmap first = frame;
-  for (size_t i = 0; i < all.size(); ++i) Sprites::Trim();
-  const size_t inUse = megabytes();
-  ASSERT_GT(inUse, 64u);
+  SpritePages& pages = Global<SpritePages>();
+  for (const std::string& file : Assets::List("art", ".svg")) {
+    pages.Place(Sprites::Get(file.substr(4, file.size() - 8)).images.front(), /*greyed=*/true);
+  }
+  ASSERT_GT(pages.Bytes() >> 20, 100u);
 
   Wait(1);
-  for (size_t i = 0; i < all.size(); ++i) Sprites::Trim();
-  EXPECT_LE(megabytes(), 64u);
   Shoot();
+  EXPECT_LT(pages.Bytes() >> 20, 40u);
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace ink {
+
+/// The textures that sprites are drawn from; a `Global`. An image is packed onto a page when it is first
+/// drawn, so memory goes only to what is seen, at the size it is seen, and sprites of any folder share a draw
+/// call. A large image gets a page of its own.
+class SpritePages {
+ public:
+  /// Of an image, in pixels: what every graphics device can hold.
+  static constexpr int kLongestSide = 4096 - Texture::kWhiteCorner;
+
+  static bool IsLarge(const SpriteImage& image);
+
+  /// Reads no pixels. The place is good until the next `Trim`.
+  const SpritePlace& Place(const SpriteImage& image, bool greyed);
+
+  /// Between frames: frees pages while they take more memory than they should.
+  void Trim();
+
+  std::size_t Bytes() const;
+
+ private:
+  /// A row of images about as high as each other.
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  struct Page {
+    Page(int width, int height) : texture(width, height) {}
+
+    /// Takes room for the image, if there is any, and answers where.
+    std::optional<Texture::Patch> Take(const SpriteImage& image);
+    std::size_t Bytes() const;
+
+    Texture texture;
+    std::vector<Shelf> shelves;
+    std::vector<SpritePlace*> places;
+  };
+
+  using Pages = std::list<Page>;
+
+  Page& AddSharedPage();
+  static void Drop(Pages& pages, Pages::iterator page);
+
+  Pages shared_;
+  Pages large_;
+  std::int64_t nextRepackFrame_ = 0;
+};
+
+}  // namespace ink
