@@ -34,6 +34,9 @@ int RunWithOptions(int argc, char** argv, const GameOptions& defaults,
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ReadSize(text, engine); }, "Of the window, as 1280x720");
   app.add_flag("--debug-options", options.switches.debugOptions, "Allow the debug panel");
+  app.add_flag("--clear-cache", options.switches.ClearCache, "Erase all saved data at the start");
+  app.add_flag("--test-mode", options.switches.isTest, "Skip the tutorial and grant test items");
+  app.add_flag("--unlock-levels", options.switches.isUnlockLevel, "Start with the first ten chapters won");
 
   try {
     app.parse(argc, argv);

@@ -9,7 +9,6 @@ Popup& Popup::Create(std::string_view name, Node& parent) {
   Node& node = source.InstantiateInactive(&parent);
   Popup* popup = node.Get<Popup>();
   if (!popup) source.Root().Fail("is not a popup");
-  node.tag = kTag;
   return *popup;
 }
 

@@ -10,7 +10,6 @@ namespace ink {
 /// "ui/Popup/<name>", and it is open while its node is active.
 class Popup : public Component {
  public:
-  static constexpr std::string_view kTag = "Popup";
 
   virtual void Show() { SetActive(true); }
 

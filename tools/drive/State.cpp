@@ -1,16 +1,41 @@
 #include "core/match/SceneIndex.h"
 #include "drive/Command.h"
+#include "gui/Popup.h"
+#include "gui/dialogs/DialogManager.h"
+#include "gui/views/ViewManager.h"
 #include "platform/scene/Scenes.h"
 #include "services/local/AdCard.h"
 
 namespace ink {
+namespace {
+
+Reply OpenDialogs() {
+  Reply names = Reply::array();
+  for (const BaseDialog* dialog : DialogManager::I().Stack()) {
+    if (dialog->IsRunning()) names.push_back(dialog->TypeName());
+  }
+  return names;
+}
+
+Reply OpenPopups() {
+  Reply names = Reply::array();
+  Scenes::Root().ForEachInChildren<Popup>([&](const Popup& popup) {
+    if (popup.IsRunning()) names.push_back(popup.TypeName());
+  });
+  if (Scenes::Find<AdCard>()) names.push_back("AdCard");
+  return names;
+}
+
+}  // namespace
 
 INK_DRIVE_COMMAND(state) {
   driver.EnsureStarted();
   reply["scene"] = SceneIndex::kNames.at(static_cast<size_t>(Scenes::Current()));
-  reply["popups"] = Reply::array();
-  if (Scenes::Find<AdCard>()) reply["popups"].push_back("AdCard");
+  reply["view"] = ToString(ViewManager::CurrentIndex());
+  reply["dialogs"] = OpenDialogs();
+  reply["popups"] = OpenPopups();
   reply["errors"] = driver.ErrorCount();
+  reply["fight"] = nullptr;
 }
 
 }  // namespace ink

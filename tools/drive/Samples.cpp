@@ -1,0 +1,94 @@
+#include "drive/Samples.h"
+
+#include <map>
+
+#include "battle/match/GameManager.h"
+#include "core/match/SceneIndex.h"
+#include "drive/Command.h"
+#include "gui/Popup.h"
+#include "gui/covers/GlobalGUI.h"
+#include "gui/dialogs/DialogManager.h"
+#include "gui/views/ViewManager.h"
+#include "platform/base/Assets.h"
+#include "platform/scene/Template.h"
+
+namespace ink {
+namespace {
+
+using Opener = std::function<void(Driver&)>;
+
+// Filled before main() and constant afterwards.
+std::map<std::string, Opener, std::less<>>& Samples() {
+  static std::map<std::string, Opener, std::less<>> samples;
+  return samples;
+}
+
+void OpenView(const std::string& name) { ViewManager::SwitchToTemplate(name); }
+void OpenPopup(const std::string& name) { Popup::Create(name, DialogManager::I().GetNode()).Show(); }
+
+void OpenDialog(const std::string& name) {
+  for (const EnumMember& member : EnumMembers<DialogIndex>()) {
+    if (TemplateName(DialogIndex{member.value}) == name) return DialogManager::Show(DialogIndex{member.value});
+  }
+  DialogManager::ShowTemplate(name);
+}
+
+/// By class name: the samples, and every template in the three folders.
+std::map<std::string, Opener, std::less<>> Openers() {
+  auto openers = Samples();
+  for (const auto& [folder, open] : {std::pair{"ui/View", OpenView}, {"ui/Dialog", OpenDialog}, {"ui/Popup", OpenPopup}}) {
+    const std::filesystem::path root = std::string("templates/") + folder;
+    for (const std::filesystem::path file : Assets::List(root.native(), ".xml")) {
+      if (file.parent_path() != root) continue;
+      const std::string name = file.stem();
+      openers.try_emplace(Template::Load(folder + ('/' + name)).Root().tag, [open = open, name](Driver&) { open(name); });
+    }
+  }
+  return openers;
+}
+
+void CloseDialogs() {
+  constexpr int kMostDialogs = 16;
+  for (int i = 0; i < kMostDialogs && DialogManager::IsAnyShown(); ++i) DialogManager::Hide();
+}
+
+}  // namespace
+
+bool RegisterSample(std::string_view name, void (*open)(Driver&)) { return Samples().emplace(name, open).second; }
+
+void WaitUncovered(Driver& driver) {
+  const auto isClear = [] { return !GlobalGUI::I().IsCovered() && ViewManager::CurrentView(); };
+  if (!driver.WaitUntil(isClear, 10)) throw std::runtime_error("the cover never lifted");
+}
+
+void ReachMenus(Driver& driver) {
+  driver.EnsureStarted();
+  if (Scenes::Current() != SceneIndex::MainScene) {
+    CloseDialogs();
+    ViewManager::I().OnResetPopup();
+    Time::SetScale(1);
+    GameManager::I().defaultViewIndex = ViewIndex::MenuView;
+    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
+  }
+  WaitUncovered(driver);
+  CloseDialogs();
+}
+
+INK_DRIVE_COMMAND(list) {
+  driver.Prepare();
+  reply["names"] = Reply::array();
+  for (const auto& [name, open] : Openers()) reply["names"].push_back(name);
+}
+
+INK_DRIVE_COMMAND(open) {
+  driver.Prepare();
+  const std::string name = args.Next("NAME");
+  const auto openers = Openers();
+  const auto found = openers.find(name);
+  if (found == openers.end()) throw std::invalid_argument("nothing is named \"" + name + "\"; see list");
+  ReachMenus(driver);
+  found->second(driver);
+  driver.Wait(0.25f);
+}
+
+}  // namespace ink

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/Driver.h"
+
+/// Says how `open Class` shows a screen, dialog or popup that needs parameters or a setting. The body has
+/// `driver`, and starts from the menus. Anything without a sample is opened as it is, with no parameters.
+#define INK_DRIVE_SAMPLE(Class)                                                          \
+  static void Sample_##Class(::ink::Driver&);                                            \
+  static const bool kSample_##Class = ::ink::RegisterSample(#Class, &Sample_##Class);    \
+  static void Sample_##Class([[maybe_unused]] ::ink::Driver& driver)
+
+namespace ink {
+
+bool RegisterSample(std::string_view name, void (*open)(Driver&));
+
+/// Plays until no cover is up and a screen is shown. Throws if that never comes.
+void WaitUncovered(Driver& driver);
+
+/// From wherever the game is to the Main scene, with no dialog open. It skips the tutorial.
+void ReachMenus(Driver& driver);
+
+}  // namespace ink
