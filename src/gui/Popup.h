@@ -10,7 +10,6 @@ namespace ink {
 /// "ui/Popup/<name>", and it is open while its node is active.
 class Popup : public Component {
  public:
-
   virtual void Show() { SetActive(true); }
 
   /// Builds the popup, inactive, in front of the other children of `parent`.

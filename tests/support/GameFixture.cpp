@@ -17,7 +17,8 @@ Reply GameFixture::Do(std::string_view command) {
 }
 
 bool GameFixture::CanTap(std::string_view name) {
-  return std::ranges::any_of(ReachableControls(), [&](const ReachableControl& each) { return each.IsNamed(name); });
+  return std::ranges::any_of(ReachableControls(),
+                             [&](const ReachableControl& each) { return each.IsNamed(name); });
 }
 
 void GameFixture::Tap(std::string_view name) {
@@ -33,7 +34,8 @@ void GameFixture::WaitFor(const std::function<bool()>& condition, std::string_vi
     if (waited > seconds) {
       std::string controls;
       for (const ReachableControl& control : ReachableControls()) controls += ' ' + control.handler;
-      throw std::runtime_error(fmt::format("waited in vain for {}: {} with{}", what, Do("state").dump(), controls));
+      throw std::runtime_error(
+          fmt::format("waited in vain for {}: {} with{}", what, Do("state").dump(), controls));
     }
     Wait(kLookEvery);
   }
@@ -45,12 +47,15 @@ void GameFixture::WaitFor(std::string_view name, float seconds) {
 
 bool GameFixture::IsOpen(std::string_view name) {
   const Reply state = Do("state");
-  const auto holds = [&](const Reply& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  const auto holds = [&](const Reply& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
   return state["view"] == name || holds(state["dialogs"]) || holds(state["popups"]);
 }
 
 bool GameFixture::Shows(std::string_view text) {
-  return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& each) { return each.text.find(text) != std::string::npos; });
+  return std::ranges::any_of(
+      VisibleTexts(), [&](const VisibleText& each) { return each.text.find(text) != std::string::npos; });
 }
 
 void GameFixture::WatchVideo() {

@@ -28,7 +28,8 @@ void OpenPopup(const std::string& name) { Popup::Create(name, DialogManager::I()
 
 void OpenDialog(const std::string& name) {
   for (const EnumMember& member : EnumMembers<DialogIndex>()) {
-    if (TemplateName(DialogIndex{member.value}) == name) return DialogManager::Show(DialogIndex{member.value});
+    if (TemplateName(DialogIndex{member.value}) == name)
+      return DialogManager::Show(DialogIndex{member.value});
   }
   DialogManager::ShowTemplate(name);
 }
@@ -36,12 +37,14 @@ void OpenDialog(const std::string& name) {
 /// By class name: the samples, and every template in the three folders.
 std::map<std::string, Opener, std::less<>> Openers() {
   auto openers = Samples();
-  for (const auto& [folder, open] : {std::pair{"ui/View", OpenView}, {"ui/Dialog", OpenDialog}, {"ui/Popup", OpenPopup}}) {
+  for (const auto& [folder, open] :
+       {std::pair{"ui/View", &OpenView}, {"ui/Dialog", &OpenDialog}, {"ui/Popup", &OpenPopup}}) {
     const std::filesystem::path root = std::string("templates/") + folder;
     for (const std::filesystem::path file : Assets::List(root.native(), ".xml")) {
       if (file.parent_path() != root) continue;
       const std::string name = file.stem();
-      openers.try_emplace(Template::Load(folder + ('/' + name)).Root().tag, [open = open, name](Driver&) { open(name); });
+      openers.try_emplace(Template::Load(folder + ('/' + name)).Root().tag,
+                          [open = open, name](Driver&) { open(name); });
     }
   }
   return openers;
@@ -54,7 +57,9 @@ void CloseDialogs() {
 
 }  // namespace
 
-bool RegisterSample(std::string_view name, void (*open)(Driver&)) { return Samples().emplace(name, open).second; }
+bool RegisterSample(std::string_view name, void (*open)(Driver&)) {
+  return Samples().emplace(name, open).second;
+}
 
 void WaitUncovered(Driver& driver) {
   const auto isClear = [] { return !GlobalGUI::I().IsCovered() && ViewManager::CurrentView(); };

@@ -6,9 +6,9 @@
 
 /// Says how `open Class` shows a screen, dialog or popup that needs parameters or a setting. The body has
 /// `driver`, and starts from the menus. Anything without a sample is opened as it is, with no parameters.
-#define INK_DRIVE_SAMPLE(Class)                                                          \
-  static void Sample_##Class(::ink::Driver&);                                            \
-  static const bool kSample_##Class = ::ink::RegisterSample(#Class, &Sample_##Class);    \
+#define INK_DRIVE_SAMPLE(Class)                                                       \
+  static void Sample_##Class(::ink::Driver&);                                         \
+  static const bool kSample_##Class = ::ink::RegisterSample(#Class, &Sample_##Class); \
   static void Sample_##Class([[maybe_unused]] ::ink::Driver& driver)
 
 namespace ink {

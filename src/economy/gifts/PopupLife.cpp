@@ -39,7 +39,8 @@ class PopupLife : public BaseDialog {
 
   void OnRefresh() const {
     const LifeSystemTask& lives = CurrentUser::main().lifeSystem;
-    lives.IsFull() ? txtDesc->SetKey("Other.DogtagFull") : txtDesc->SetKey("Other.DogtagDesc", lives.GetTimer());
+    lives.IsFull() ? txtDesc->SetKey("Other.DogtagFull")
+                   : txtDesc->SetKey("Other.DogtagDesc", lives.GetTimer());
   }
 
   void OnGem() {

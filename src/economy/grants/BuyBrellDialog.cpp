@@ -25,13 +25,19 @@ struct Reward {
 
 std::optional<Reward> RewardOf(const DialogParams& params) {
   using enum TypeItem;
-  if (const auto* p = params.As<BuyBrellDialogParams>()) return Reward{{COIN, p->brell}, p->isX2, p->location};
+  if (const auto* p = params.As<BuyBrellDialogParams>())
+    return Reward{{COIN, p->brell}, p->isX2, p->location};
   if (const auto* p = params.As<GemDialogParams>()) return Reward{{GEM, p->value}, p->isX2, p->location};
-  if (const auto* p = params.As<CommonKeyDialogParams>()) return Reward{{COMMON_KEY, p->value}, p->isX2, p->location};
-  if (const auto* p = params.As<EpicKeyDialogParams>()) return Reward{{EPIC_KEY, p->value}, p->isX2, p->location};
-  if (const auto* p = params.As<StoneDialogParams>()) return Reward{{STONE, p->value, p->id}, p->isX2, p->location};
-  if (const auto* p = params.As<TicketSpinDialogParams>()) return Reward{{TICKET_SPIN, p->value}, p->isX2, p->location};
-  if (const auto* p = params.As<HeroFragmentDialogParams>()) return Reward{{HERO, p->value, p->id}, p->isX2, p->location};
+  if (const auto* p = params.As<CommonKeyDialogParams>())
+    return Reward{{COMMON_KEY, p->value}, p->isX2, p->location};
+  if (const auto* p = params.As<EpicKeyDialogParams>())
+    return Reward{{EPIC_KEY, p->value}, p->isX2, p->location};
+  if (const auto* p = params.As<StoneDialogParams>())
+    return Reward{{STONE, p->value, p->id}, p->isX2, p->location};
+  if (const auto* p = params.As<TicketSpinDialogParams>())
+    return Reward{{TICKET_SPIN, p->value}, p->isX2, p->location};
+  if (const auto* p = params.As<HeroFragmentDialogParams>())
+    return Reward{{HERO, p->value, p->id}, p->isX2, p->location};
   return std::nullopt;
 }
 

@@ -91,17 +91,15 @@ void EnterTutorial() {
   LoadScene(SceneIndex::Tutorial);
 }
 
-/// The match state and the advertising service know no screen; this is where their calls reach one.
+/// The match state knows no screen; this is where its calls reach one.
 void ConnectToScreens() {
   GameManager& match = GameManager::I();
   match.OnMenusLoaded.Subscribe(&match, [](ViewIndex view, ViewParamsPtr params) {
     ViewManager::SwitchView(view, std::move(params), [] { GlobalGUI::I().loadMainMenu->HideBackground(); });
   });
   match.OnSwitchView.Subscribe(&match, [](ViewIndex view) { ViewManager::SwitchView(view); });
-  match.OnPowerChange.Subscribe(&match, [](int power, int change) { DialogManager::I().ShowPower(power, change); });
-  AdsManager::I().OnVideoPlaying.Subscribe(&match, [](bool isPlaying) {
-    isPlaying ? AudioManager::I().StopMusic() : AudioManager::I().PlayMusic();
-  });
+  match.OnPowerChange.Subscribe(&match,
+                                [](int power, int change) { DialogManager::I().ShowPower(power, change); });
 }
 
 }  // namespace

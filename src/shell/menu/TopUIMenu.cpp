@@ -46,7 +46,8 @@ void TopUIMenu::OnRefreshItem() const {
   objX2->SetActive(GameManager::isHasX2Gem());
   coins_.value->SetNumber(data.brell());
   gems_.value->SetNumber(data.diamond());
-  lives_.value->SetText(fmt::format("{}/{}", CurrentUser::main().lifeSystem.LifeCurrent(), LifeSystemTask::MaxLife));
+  lives_.value->SetText(
+      fmt::format("{}/{}", CurrentUser::main().lifeSystem.LifeCurrent(), LifeSystemTask::MaxLife));
   if (spinTickets_.value) spinTickets_.value->SetNumber(data.ticket_spin());
 }
 

@@ -41,7 +41,9 @@ class MessageDialog : public TextDialog {
     reader.Handler("OnBack", [] { Answer(); });
   }
 
-  void Setup(const DialogParams& params) override { msg->SetText(params.OrDefault<MessageDialogParams>().msg); }
+  void Setup(const DialogParams& params) override {
+    msg->SetText(params.OrDefault<MessageDialogParams>().msg);
+  }
 };
 
 class MessageWithOptionDialog : public TextDialog {
@@ -121,7 +123,8 @@ class MessageShopViewDialog : public TextDialog {
     reader.Bind("txtValue", txtValue);
     reader.Bind("imgProgress", imgProgress);
     reader.Bind("objChestNote", objChestNote);
-    reader.Handler("OnOpenChest", [] { Answer([] { Prompts::OpenShop(PopupIapParams::TypePopup::CHEST); }); });
+    reader.Handler("OnOpenChest",
+                   [] { Answer([] { Prompts::OpenShop(PopupIapParams::TypePopup::CHEST); }); });
     reader.Handler("OnOpenConvert", [] { Answer([] { DialogManager::Show(DialogIndex::PopupConvert); }); });
   }
 

@@ -10,9 +10,13 @@ namespace ink {
 INK_DRIVE_SAMPLE(MessageDialog) { Prompts::Message(Localize("Tutorial.UpdateGame")); }
 INK_DRIVE_SAMPLE(MessageWithOptionDialog) { Prompts::NotEnoughGems(); }
 INK_DRIVE_SAMPLE(MessageShopViewDialog) { Prompts::NotEnoughFragments(3, 10); }
-INK_DRIVE_SAMPLE(YesNoDialog) { DialogManager::Show(DialogIndex::YesNoDialog, YesNoDialogParams{Localize("Exit.Question")}); }
+INK_DRIVE_SAMPLE(YesNoDialog) {
+  DialogManager::Show(DialogIndex::YesNoDialog, YesNoDialogParams{Localize("Exit.Question")});
+}
 INK_DRIVE_SAMPLE(WarningDialog) { DialogManager::I().ShowWarning(Localize("Other.NotEnoughGem")); }
-INK_DRIVE_SAMPLE(ToolTip) { DialogManager::I().ShowToolTip({200, -80}, Localize("Heroes.Gem"), Localize("Other.NotEnoughGem")); }
+INK_DRIVE_SAMPLE(ToolTip) {
+  DialogManager::I().ShowToolTip({200, -80}, Localize("Heroes.Gem"), Localize("Other.NotEnoughGem"));
+}
 INK_DRIVE_SAMPLE(PopupLanguage) { DialogManager::I().ShowPopupLanguage({}); }
 INK_DRIVE_SAMPLE(BuyBrellDialog) { Item{TypeItem::COIN, 2500}.ShowGrant("Sample", true); }
 
