@@ -17,7 +17,7 @@ constexpr float kWander = 0.5f;
 INK_COMPONENT(Lightning);
 
 Lightning::Lightning() {
-  blend = BlendMode::Additive;
+  blend = BlendMode::Luminous;
   glow_ = 5;
   core_ = 0.55f;
 }

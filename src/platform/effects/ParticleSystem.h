@@ -13,7 +13,7 @@ namespace ink {
 /// cosmetic, and its memory is taken when it loads.
 class ParticleSystem : public Graphic {
  public:
-  ParticleSystem() { blend = BlendMode::Additive; }
+  ParticleSystem() { blend = BlendMode::Luminous; }
 
   /// These three act on the systems below this node too. `Stop` lets the living particles die by themselves.
   void Play();

@@ -7,6 +7,16 @@ constexpr float kLongestMitre = 2;
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
+/// How much of what is behind an opaque colour is hidden.
+float Coverage(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive: return 0;
+    case BlendMode::Luminous: return 0.5f;
+    case BlendMode::Normal: break;
+  }
+  return 1;
+}
+
 }  // namespace
 
 Mesh::Mesh(Painter& painter, const Texture* texture) : list_(painter.list_), state_(painter.state_) {
@@ -19,7 +29,7 @@ Pixel Mesh::Shade(Color color) const {
   if (state_.greyed) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   const float alpha = Clamp01(color.a);
   return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-          ToByte(state_.blend == BlendMode::Additive ? 0 : alpha)};
+          ToByte(alpha * Coverage(state_.blend))};
 }
 
 Vec2 MitreNormal(Vec2 before, Vec2 at, Vec2 after) {

@@ -14,7 +14,8 @@ class DrawList;
 class Texture;
 struct Sprite;
 
-INK_ENUM(BlendMode, Normal, Additive);
+/// `Luminous` adds light but hides half of what is behind, so it keeps its hue where `Additive` turns white.
+INK_ENUM(BlendMode, Normal, Additive, Luminous);
 
 /// The side from which a bar fills.
 INK_ENUM(FillOrigin, Left, Right, Bottom, Top);
@@ -35,7 +36,7 @@ struct RibbonPoint {
 
 /// What everything is drawn through. Coordinates are in the current space (y up, angles in degrees
 /// counter-clockwise from +x); `Drawable::Draw` starts in its node's local space. Shapes have smooth
-/// edges at any scale and batch with any atlas, as do both blend modes, so they can be mixed freely.
+/// edges at any scale and batch with any atlas, as do all blend modes, so they can be mixed freely.
 ///
 ///     const Painter::Scope scope(painter);
 ///     painter.Translate(hand);

@@ -40,7 +40,7 @@ struct SpriteImage {
 };
 
 /// A named picture. `assets/art/icons/coin.svg` is the sprite "icons/coin". Sprites live as long as
-/// the engine, so a plain pointer to one may be kept. Looking one up reads no pixels.
+/// the engine, so keep a plain pointer to one, not a copy. Looking one up reads no pixels.
 struct Sprite {
   std::string name;
   Vec2 size{0, 0};         ///< Native size in design units.

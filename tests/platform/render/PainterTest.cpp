@@ -27,17 +27,20 @@ class PainterTest : public RenderFixture {
   }
 };
 
-TEST_F(PainterTest, ShapesSpritesAndBothBlendModesShareOneDrawCall) {
+TEST_F(PainterTest, ShapesSpritesAndAllBlendModesShareOneDrawCall) {
   AddSketch([](Painter& painter) {
     painter.FillRect({{0, 0}, {100, 100}}, Color::Rgb(0x800000));
     painter.SetBlend(BlendMode::Additive);
     painter.DrawSprite(Sprites::Get("fx/square"), {{0, 0}, {50, 100}}, Color::Rgb(0x004000));
     painter.SetBlend(BlendMode::Normal);
     painter.Circle({75, 50}, 20, Color::Rgb(kBlue, 0.5f));
+    painter.SetBlend(BlendMode::Luminous);
+    painter.Circle({75, 90}, 5, Color::Rgb(kBlue));
   });
   Shoot();
   EXPECT_EQ(At(25, 50), 0x804000);
   EXPECT_EQ(At(75, 50), 0x400080);
+  EXPECT_EQ(At(75, 90), 0x4000ff);
   EXPECT_EQ(Cost().drawCalls, 1u);
 }
 
