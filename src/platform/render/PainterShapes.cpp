@@ -9,6 +9,8 @@
 namespace ink {
 namespace {
 
+/// The cosine of a turn beyond which a mitre would pinch a line, and the corner is rounded instead.
+constexpr float kSharpestMitredTurn = -0.5f;
 constexpr Pixel kClear{};
 constexpr int kFewestSegments = 8;
 constexpr int kMostSegments = 128;
@@ -203,7 +205,14 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
     const Vec2 at = points[i % count];
     const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
     const Vec2 after = closed || i + 1 < count ? points[(i + 1) % count] : at;
-    stroke.Add(at, MitreNormal(before, at, after), width, color);
+    const Vec2 in = Normalized(at - before);
+    const Vec2 out = Normalized(after - at);
+    if (glm::dot(in, out) > kSharpestMitredTurn) {
+      stroke.Add(at, MitreNormal(before, at, after), width, color);
+    } else {
+      for (const Vec2 along : {in, Normalized(in + out), out})
+        stroke.Add(at, Perpendicular(along), width, color);
+    }
   }
   if (!closed) stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
 }

@@ -12,11 +12,11 @@ constexpr float kOutlineWidth = 0.55f;
 /// An outlined area is this much darker at its foot, which rounds it.
 constexpr Color kFootShade{0.76f, 0.72f, 0.84f, 1};
 
-constexpr int kTrailSamples = 12;
+constexpr int kTrailSamples = 28;
 constexpr float kTrailSeconds = 0.11f;
-constexpr float kBareTrailWidth = 5.5f;
-/// The part of a weapon that sweeps the trail, as shares of its reach.
-constexpr float kBladeTrailWidth = 0.5f;
+constexpr float kBareTrailWidth = 8;
+/// The share of a weapon, from its tip, that sweeps the trail.
+constexpr float kBladeTrailWidth = 0.62f;
 constexpr float kMinTrailStep = 0.4f;
 constexpr float kClothLagSeconds = 0.16f;
 
@@ -77,7 +77,8 @@ Rect Figure::Bounds(SlotView view) const {
   Placed placed;
   for (const Attachment& attachment : skin_->attachments) {
     const Shape& shape = *attachment.shape;
-    if (shape.kind == Primitive::glow || !Place(attachment, view, placed)) continue;
+    const bool isLight = shape.kind == Primitive::glow || shape.kind == Primitive::flare;
+    if (isLight || !Place(attachment, view, placed)) continue;
     const float margin = (shape.sizes.empty() ? 0 : shape.sizes[0] * placed.scale) + kOutlineWidth;
     for (const Vec2 point : placed.points) {
       bounds = {glm::min(bounds.min, point - margin), glm::max(bounds.max, point + margin)};
@@ -132,6 +133,12 @@ void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed&
     case Primitive::glow:
       for (const Vec2 centre : points) painter.Glow(centre, size, color.Faded(1 - overlay.a));
       break;
+    case Primitive::flare: {
+      const Painter::Scope scope(painter);
+      painter.SetBlend(BlendMode::Additive);
+      painter.Polygon(points, color.WithAlpha(0), color.Faded(1 - overlay.a));
+      break;
+    }
   }
 }
 

@@ -92,7 +92,8 @@ bool IsWellFormed(const Shape& shape) {
   if (points > Shape::kMaxPoints) return false;
   switch (shape.kind) {
     case Primitive::shape:
-    case Primitive::patch: return sizes == 0 && points >= 3;
+    case Primitive::patch:
+    case Primitive::flare: return sizes == 0 && points >= 3;
     case Primitive::rod:
     case Primitive::line: return sizes == 1 && points >= 2;
     case Primitive::sleeve:
@@ -109,7 +110,8 @@ Shape ReadShape(std::span<const std::string_view> words, const Motion& motion, c
   shape.motion = motion;
   shape.source = source;
   const Operands operands = ReadOperands(words.subspan(2), source);
-  const bool closed = shape.kind == Primitive::shape || shape.kind == Primitive::patch;
+  const bool closed =
+      shape.kind == Primitive::shape || shape.kind == Primitive::patch || shape.kind == Primitive::flare;
   const bool isPath = closed || shape.kind == Primitive::rod || shape.kind == Primitive::line;
   shape.sizes = operands.numbers;
   shape.points = Flatten(operands.knots, closed, isPath && motion.kind == MotionKind::sway);

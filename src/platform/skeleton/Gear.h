@@ -12,7 +12,8 @@ namespace ink {
 class Rig;
 
 /// Each pair is drawn with an outline, and without: areas, strokes, discs, and tapers along a bone.
-INK_ENUM(Primitive, shape, patch, rod, line, ball, dot, sleeve, limb, ring, glow);
+/// A `flare` is an area of light that fades toward its foot.
+INK_ENUM(Primitive, shape, patch, rod, line, ball, dot, sleeve, limb, ring, glow, flare);
 
 /// How shapes move on their bone, and what the amount is:
 /// `sway` trails like cloth (1 is silk), `spin` turns (degrees a second), `flap` beats (degrees),
@@ -35,7 +36,7 @@ struct Paint {
 
 /// One flat piece of a drawing, in the space of its slot's bone.
 struct Shape {
-  static constexpr size_t kMaxPoints = 160;
+  static constexpr size_t kMaxPoints = 256;
 
   Primitive kind = Primitive::shape;
   int slot = 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr float kWindSpeed = 70;
 /// Anything faster is a jump to another place, or looks no different.
 constexpr float kMaxDrift = 3 * kWindSpeed;
+/// A lunge is brief: cloth gets only this share of its speed.
+constexpr float kPoseWindShare = 0.55f;
 constexpr float kDriftStiffness = 140;
 constexpr float kDriftDamping = 13;
 /// The spring is stable for steps up to this long.
@@ -87,7 +89,7 @@ void SkeletonAnimation::FeelWind(float seconds) {
 void SkeletonAnimation::Draw(Painter& painter) {
   if (!figure_) return;
   figure_->Follow(state_);
-  figure_->breeze = {clock_, -(drift_ + figure_->ClothVelocity(state_)) / kWindSpeed};
+  figure_->breeze = {clock_, -(drift_ + figure_->ClothVelocity(state_) * kPoseWindShare) / kWindSpeed};
   figure_->overlay = flash_.a > overlay.a ? flash_ : overlay;
   painter.Tint(tint);
   if (greyed) painter.SetGreyed(true);
