@@ -200,6 +200,8 @@ class BaseCharacter : public Component {
   BaseCharInfo& MemberInPlay() { return baseCharInfos.at(static_cast<size_t>(currentChar)); }
   /// Sets the hit points without any of the consequences of a blow.
   void ResetHP(int value);
+  /// Fills the ki of every member but the first.
+  void ChargeReserves();
   /// One frame of the current state.
   void RunState();
 
@@ -208,7 +210,9 @@ class BaseCharacter : public Component {
 
  private:
   FighterHud* Hub() const;
-  void InitHub();
+  void MakeFighter();
+  void TurnBody(bool toTheRight);
+  void ShowReserves();
   void UpdateHpUI() const;
   void ShowReserve(ReserveButton& button, int slot);
   void SwapReserves(int oldSlot);
