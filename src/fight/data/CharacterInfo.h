@@ -7,7 +7,6 @@
 
 #include "fight/data/HitData.h"
 #include "fight/data/StateData.h"
-#include "platform/base/Color.h"
 
 namespace ink {
 
@@ -19,7 +18,6 @@ struct CharacterInfo {
   /// The sheet "CharacterInfo/" + `name`, as in "Hero/Kairo" or "AI_4". It is read once and lasts for the
   /// run. Throws `ContentError` when it is missing or wrong.
   static const CharacterInfo& Load(std::string_view name);
-  static bool Exists(std::string_view name);
   /// The sheets that a row of the hero table (at the hero's rank) and of the computer's table name.
   static const CharacterInfo& OfHero(int id);
   static const CharacterInfo& OfComputer(int id);
@@ -53,8 +51,6 @@ struct CharacterInfo {
   float coolDownZorv = 5;
   float coolDownUltra = 10;
   Vec2 moveSpd{0};
-  Color kiColor;
-  Color ghostColor;
   NormalMoveData normalMoveData;
   UltimateMoveData ultimateMoveData;
   UltraMoveData ultraMoveData;

@@ -5,7 +5,7 @@
 #include "fight/arena/Arena.h"
 #include "fight/body/FighterMoveController2D.h"
 #include "platform/scene/Ease.h"
-#include "services/ads/TrackingManager.h"
+#include "services/analytics/TrackingManager.h"
 
 namespace ink {
 namespace {
@@ -52,7 +52,7 @@ void PlayerStrongSkillState::Launch() {
 }
 
 bool PlayerStrongSkillState::Pushes() {
-  if (input_.screenTab) TrackingManager::TrackEvent("PUSH_BTN");
+  if (input_.screenTab) TrackingManager::I().TrackEvent("PUSH_BTN");
   return input_.screenTab;
 }
 
@@ -87,7 +87,7 @@ void PlayerUltimateMoveState::Launch() {
     RunGhostFx();
   }
   const float progress = Clamp01((_runStateTime - glide_->startTime) / data.flashTime);
-  Mover().Teleport(Lerp(glide_->from, glide_->to, Eased(Ease::InOutQuad, progress)));
+  Mover().Teleport(Lerp(glide_->from, glide_->to, Evaluate(Ease::InOutQuad, progress)));
   if (progress == 1) SpawnSkill();
 }
 
