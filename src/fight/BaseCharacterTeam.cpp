@@ -75,7 +75,8 @@ void BaseCharacter::InitFighter(std::span<const int> charIds, bool isHero) {
 }
 
 void BaseCharacter::ChargeReserves() {
-  for (size_t slot = 1; slot < baseCharInfos.size(); ++slot) baseCharInfos[slot].ki = baseCharInfos[slot].maxKI;
+  for (size_t slot = 1; slot < baseCharInfos.size(); ++slot)
+    baseCharInfos[slot].ki = baseCharInfos[slot].maxKI;
 }
 
 const CharacterInfo& BaseCharacter::currentPowerData() const {
@@ -150,7 +151,8 @@ void BaseCharacter::SetHP(int value) {
   }
   if (change != 0) {
     const Vec2 jitter{Random::Cosmetic().Range(-10, 10), Random::Cosmetic().Range(-30, 10)};
-    Arena::I().ShowDamage(SaturatingMultiply(change, GameConfig::SCALE_HP_UI_SHOW), Position() + jitter, isCrit);
+    Arena::I().ShowDamage(SaturatingMultiply(change, GameConfig::SCALE_HP_UI_SHOW), Position() + jitter,
+                          isCrit);
   }
   ResetHP(SaturatingSubtract(HP(), change));
   if (HP() <= 0) OnMemberFallen();
@@ -172,7 +174,8 @@ void BaseCharacter::GainKI(float amount) {
 
 void BaseCharacter::OnMemberFallen() {
   if (isSwitchWenDead || isIEDead) return;
-  const auto next = std::ranges::find_if(baseCharInfos, [](const BaseCharInfo& other) { return other.hp > 0; });
+  const auto next =
+      std::ranges::find_if(baseCharInfos, [](const BaseCharInfo& other) { return other.hp > 0; });
   // The member who has fallen may be one whose own entrance is not over.
   StopRoutine(switchRoutine_);
   if (next == baseCharInfos.end()) {
@@ -239,7 +242,8 @@ void BaseCharacter::ShowReserve(ReserveButton& button, int slot) {
   if (slot >= std::ssize(baseCharInfos)) return button.Hide();
   const BaseCharInfo& member = baseCharInfos[static_cast<size_t>(slot)];
   button.Show(slot, member.charId, HpFraction(member), member.isHero, WhileAlive(this, [this](int chosen) {
-                // A tap can arrive in the very frame of a knock-out, when the choice is no longer the player's.
+                // A tap can arrive in the very frame of a knock-out, when the choice is no longer the
+                // player's.
                 if (HP() > 0) SwitchChar(chosen);
               }));
 }

@@ -45,7 +45,8 @@ bool AIControl::WillActive(int rate) { return RollPercent() < rate; }
 TaskIndex AIControl::GetNewTask() const {
   const NpcControl& self = *_parent;
   const bool canPowerUp = !self.isMaxPowerLevel();
-  if (self.IsMaxKi() && canPowerUp && (WillActive(aiParam.transorm_rate) || self.Opponent().isMaxPowerLevel())) {
+  if (self.IsMaxKi() && canPowerUp &&
+      (WillActive(aiParam.transorm_rate) || self.Opponent().isMaxPowerLevel())) {
     return TaskIndex::WantToTransform;
   }
   const bool isFar = self.GetOpDistance() > aiParam.melee_range;
@@ -79,23 +80,15 @@ void AIControl::IdleStateThinking() {
 void AIControl::CarryOutTask() {
   NpcControl& self = *_parent;
   switch (currentTask) {
-    case TaskIndex::None:
-      return ChangeTask(GetNewTask());
-    case TaskIndex::WantToAtk:
-      return Approach(*self.atkComboState.front(), aiParam.melee_range);
-    case TaskIndex::WantToStrongAtk:
-      return Approach(*self.superMoveState, aiParam.strong_atk_range);
-    case TaskIndex::WantToCounter:
-      return Approach(*self.counterState, aiParam.melee_range);
-    case TaskIndex::WantToUltimateMove:
-      return UseOrCharge(*self.ultimateMoveState);
-    case TaskIndex::WantToNormalMove:
-      return UseOrCharge(*self.normalMoveState);
-    case TaskIndex::WantToUltraMove:
-      return UseOrCharge(*self.ultraMoveState);
+    case TaskIndex::None: return ChangeTask(GetNewTask());
+    case TaskIndex::WantToAtk: return Approach(*self.atkComboState.front(), aiParam.melee_range);
+    case TaskIndex::WantToStrongAtk: return Approach(*self.superMoveState, aiParam.strong_atk_range);
+    case TaskIndex::WantToCounter: return Approach(*self.counterState, aiParam.melee_range);
+    case TaskIndex::WantToUltimateMove: return UseOrCharge(*self.ultimateMoveState);
+    case TaskIndex::WantToNormalMove: return UseOrCharge(*self.normalMoveState);
+    case TaskIndex::WantToUltraMove: return UseOrCharge(*self.ultraMoveState);
     case TaskIndex::WantToTransform:
-    case TaskIndex::WantToChargeEnergy:
-      return self.ChangeState(*self.chargeEnergyState);
+    case TaskIndex::WantToChargeEnergy: return self.ChangeState(*self.chargeEnergyState);
   }
 }
 

@@ -16,7 +16,7 @@ struct Streak {
   float length;
   float width;
 };
-constexpr Streak kStreaks[] = {{17, 0.7f, 0.8f}, {10, 1.1f, 1.5f},  {3, 0.8f, 0.9f},
+constexpr Streak kStreaks[] = {{17, 0.7f, 0.8f}, {10, 1.1f, 1.5f},   {3, 0.8f, 0.9f},
                                {-4, 1.2f, 1.7f}, {-12, 0.65f, 0.8f}, {-19, 0.95f, 1.1f}};
 
 }  // namespace

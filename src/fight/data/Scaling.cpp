@@ -23,7 +23,8 @@ struct LadderTier {
   int lastPlace;
   float factor;
 };
-constexpr LadderTier kLadder[] = {{10, 2.0f}, {30, 1.6f}, {50, 1.3f}, {500, 1.1f}, {1000, 1.0f}, {2000, 0.85f}};
+constexpr LadderTier kLadder[] = {{10, 2.0f},  {30, 1.6f},   {50, 1.3f},
+                                  {500, 1.1f}, {1000, 1.0f}, {2000, 0.85f}};
 constexpr float kLadderFoot = 0.75f;
 constexpr float kLadderVariation = 0.05f;
 
@@ -46,7 +47,8 @@ int WithGains(float grown, const Growth& growth) {
 }
 
 int OnLadder(int figure, int place) {
-  const auto tier = std::ranges::find_if(kLadder, [place](LadderTier each) { return place <= each.lastPlace; });
+  const auto tier =
+      std::ranges::find_if(kLadder, [place](LadderTier each) { return place <= each.lastPlace; });
   const float factor = tier == std::end(kLadder) ? kLadderFoot : tier->factor;
   return TruncateToInt(Real(figure) * factor * Random::Range(1 - kLadderVariation, 1 + kLadderVariation));
 }

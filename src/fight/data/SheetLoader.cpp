@@ -162,7 +162,8 @@ static void FromData(const Data& data, CharacterInfo& sheet) {
   data.Require("chargeEnergyData", sheet.chargeEnergyData);
   data.Require("counterStateData", sheet.counterStateData);
   data.Require("dashStateData", sheet.dashStateData);
-  for (size_t i = 0; i < sheet.atkData.size(); ++i) data["atkData"].Require(std::to_string(i), sheet.atkData[i]);
+  for (size_t i = 0; i < sheet.atkData.size(); ++i)
+    data["atkData"].Require(std::to_string(i), sheet.atkData[i]);
   for (const Data& sound : data["sounds"].Members()) sheet.soundData.push_back(sound.As<SoundData>());
 
   const double damageScale = data.Get("damageScale", 1.0);

@@ -99,7 +99,8 @@ void CounterState::ExcuseState() {
   const CounterStateData& data = StateData();
   if (counterActive) {
     const Vec2 aim = _parent.GetAtkDirection();
-    SpawnDue(data.projectile, spawnProjectileIndex, [&](const Projectile& skill) { StartSkill(Spawn(skill, aim)); });
+    SpawnDue(data.projectile, spawnProjectileIndex,
+             [&](const Projectile& skill) { StartSkill(Spawn(skill, aim)); });
     SpawnDue(data.particleFx, spawnFXIndex, [&](const ParticleEffect& effect) { Spawn(effect, aim); });
   } else if (_runStateTime >= data.moveTime) {
     StopGhostFx();

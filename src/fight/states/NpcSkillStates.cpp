@@ -55,7 +55,8 @@ void NPCStrongSkillState::OnLaunch() {
 
 bool NPCStrongSkillState::Pushes() {
   const bool isDue = _pushUltimateMoveSpd < 0;
-  _pushUltimateMoveSpd = isDue ? Random::Range(0.0f, kLongestPushInterval) : _pushUltimateMoveSpd - Time::Delta();
+  _pushUltimateMoveSpd =
+      isDue ? Random::Range(0.0f, kLongestPushInterval) : _pushUltimateMoveSpd - Time::Delta();
   return isDue;
 }
 

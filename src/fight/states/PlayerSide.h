@@ -9,7 +9,8 @@ template <class State>
 class PlayerSide : public State {
  public:
   template <class... Args>
-  explicit PlayerSide(PlayerControl& parent, Args... args) : State(parent, args...), input_(parent.inputCtr) {}
+  explicit PlayerSide(PlayerControl& parent, Args... args)
+      : State(parent, args...), input_(parent.inputCtr) {}
 
  protected:
   const FightInput& input_;

@@ -98,12 +98,14 @@ void PlayerUltimateMoveState::OnLaunch() {
 
 void PlayerUltraMoveState::EnterState() {
   PlayerStrongSkillState::EnterState();
-  if (!_parent.PlaySound(SoundIndex::ULTIMATE_SKILL_CHARGE)) _parent.PlaySound(SoundIndex::FINAL_SKILL_CHARGE);
+  if (!_parent.PlaySound(SoundIndex::ULTIMATE_SKILL_CHARGE))
+    _parent.PlaySound(SoundIndex::FINAL_SKILL_CHARGE);
   Arena::I().Controls().StartUltraCoolDown(CoolDown(Sheet().getCoolDownUltra(), ETalent::SKILL_ULTIMATE));
 }
 
 void PlayerUltraMoveState::OnLaunch() {
-  if (!_parent.PlaySound(SoundIndex::ULTIMATE_SKILL_LAUNCH)) _parent.PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
+  if (!_parent.PlaySound(SoundIndex::ULTIMATE_SKILL_LAUNCH))
+    _parent.PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
 }
 
 }  // namespace ink
