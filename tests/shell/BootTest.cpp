@@ -1,0 +1,61 @@
+#include <fstream>
+
+#include "core/time/CurrentUser.h"
+#include "platform/system/Prefs.h"
+#include "support/GameFixture.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+
+struct Boot : GameFixture {
+  void TapToPlayWith(const std::string& file, const std::string& json) {
+    std::ofstream(folder.Path() / file) << json;
+    Do("set quorl.first 1");
+    Tap("InitGame");
+  }
+
+  std::string SceneSoon() {
+    Wait(2);
+    return Do("state")["scene"];
+  }
+};
+
+TEST_F(Boot, AnOptionalUpdateLetsThePlayerInHoweverItIsClosed) {
+  TapToPlayWith("remote.json", R"({"version_current": 2})");
+  EXPECT_THAT(Dialogs(), ElementsAre("MessageWithOptionDialog"));
+  Back();
+  EXPECT_EQ(SceneSoon(), "Main");
+}
+
+TEST_F(Boot, AForcedUpdateKeepsThePlayerOnTheTitle) {
+  TapToPlayWith("remote.json", R"({"version_current": 2, "lock_update": 1})");
+  Tap("OnBack");
+  EXPECT_EQ(SceneSoon(), "Boot");
+  Tap("InitGame");
+  EXPECT_THAT(Dialogs(), ElementsAre("MessageDialog"));
+}
+
+TEST_F(Boot, TheBlockedCountryGetsAMessageAndThenAQuit) {
+  TapToPlayWith("settings.json", R"({"adCountry": "CN"})");
+  EXPECT_TRUE(Shows("available in your country"));
+  EXPECT_FALSE(Engine::Current().QuitRequested());
+  Tap("OnBack");
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
+TEST_F(Boot, AWeekendStartsTheDoubleGemSaleOnce) {
+  StartAtMenu();
+  EXPECT_FALSE(CurrentUser::main().x2SuperSaleSchedule.IsCounDown());
+  driver.Options().engine.now = "2026-01-10T10:00:00";
+  Restart();
+  EXPECT_TRUE(CurrentUser::main().x2SuperSaleSchedule.IsCounDown());
+  EXPECT_EQ(Prefs::GetInt("packgemx24"), 1);
+  Prefs::SetInt("packgemx24", 0);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("packgemx24"), 0);
+}
+
+}  // namespace
+}  // namespace ink
