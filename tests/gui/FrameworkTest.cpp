@@ -27,7 +27,9 @@ struct Framework : GameFixture {
     return [this, line] { lines.push_back(line); };
   }
 
-  void Ask() { DialogManager::Show(DialogIndex::YesNoDialog, YesNoDialogParams{"?", Note("yes"), Note("no")}); }
+  void Ask() {
+    DialogManager::Show(DialogIndex::YesNoDialog, YesNoDialogParams{"?", Note("yes"), Note("no")});
+  }
 
   static std::vector<ViewIndex> BackStack() {
     const auto stack = ViewManager::I().BackStack();

@@ -143,7 +143,9 @@ TEST_F(Lifetime, AnEventSurvivesChangesAndFailuresWhileItIsRaised) {
 
 TEST_F(Lifetime, ATweenLandsExactlyAndEndsWithItsOwner) {
   Node &mover = Node::Create("mover"), &doomed = Node::Create("doomed");
-  Tween::Move(mover, {10, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { lines.push_back("done"); });
+  Tween::Move(mover, {10, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+    lines.push_back("done");
+  });
   const Tween lost = Tween::Scale(doomed, Vec2(2), 1).OnComplete([&] { lines.push_back("never"); });
   doomed.Destroy();
   Wait(1);

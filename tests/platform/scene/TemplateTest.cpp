@@ -8,7 +8,9 @@ namespace {
 
 using Templates = EngineFixture;
 
-auto FailsWith(const std::string& message) { return testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)); }
+auto FailsWith(const std::string& message) {
+  return testing::ThrowsMessage<ContentError>(testing::HasSubstr(message));
+}
 
 TEST_F(Templates, IncludesTakeParametersOverridesAndChildren) {
   Assets::Override("templates/row.xml", R"(
@@ -18,7 +20,8 @@ TEST_F(Templates, IncludesTakeParametersOverridesAndChildren) {
         <Node id="inner"><Slot/></Node>
         <Node id="badge" if="$badge"/>
       </Node>)");
-  const Node& top = Build(R"(<Node><Include template="row" count="3" pos="7 8"><Node id="guest"/></Include></Node>)");
+  const Node& top =
+      Build(R"(<Node><Include template="row" count="3" pos="7 8"><Node id="guest"/></Include></Node>)");
   const Node& row = *top.Find("row");
   EXPECT_EQ(row.Position(), Vec2(7, 8));
   EXPECT_EQ(row.Rotation(), 5);
