@@ -49,6 +49,8 @@ class BaseCharacter : public Component {
 
   /// Builds the team and the states. The fighter then waits for `StartFight`.
   virtual void InitFighter(std::span<const int> charIds, bool isHero);
+  /// The same for the side's first member alone, who fights with these stat sheets as its power levels.
+  void InitFighter(std::vector<CharacterInfo> _lvPowerInfo);
   /// Makes each the other's opponent.
   static void Oppose(BaseCharacter& one, BaseCharacter& other);
   void StartFight() { ChangeState(*idleState); }

@@ -11,7 +11,7 @@ namespace {
 
 /// How far into the victim the spark of a blow appears.
 constexpr float kSparkDepth = 10;
-constexpr Color kHitFlash{1, 1, 1, 0.75f};
+constexpr Color kHitFlash = Color::Rgb(0xff4757, 0.7f);
 constexpr float kHitFlashSeconds = 0.1f;
 
 }  // namespace

@@ -30,7 +30,7 @@ float MaxKiOf(const BaseCharInfo& member, const CharacterInfo& sheet) {
   return member.isHero ? sheet.getMaxKI() : sheet.getMaxKI_NPC();
 }
 
-BaseCharInfo LoadCharInfo(int charId, bool isHero) {
+BaseCharInfo LoadCharInfo(int charId, bool isHero, std::vector<CharacterInfo> powerLevels) {
   BaseCharInfo member;
   member.charId = charId;
   member.isHero = isHero;
@@ -38,8 +38,8 @@ BaseCharInfo LoadCharInfo(int charId, bool isHero) {
     member.level = ConfigDataManager::Hero(charId).getLevel();
     member.rankUp = ConfigDataManager::Hero(charId).getRank_Upped();
   }
-  const CharacterInfo& sheet = isHero ? CharacterInfo::OfHero(charId) : CharacterInfo::OfComputer(charId);
-  member.levelPowerInfo = {sheet};
+  member.levelPowerInfo = std::move(powerLevels);
+  const CharacterInfo& sheet = member.levelPowerInfo.at(0);
   member.maxHP = member.hp = MaxHpOf(member, sheet);
   member.maxKI = MaxKiOf(member, sheet);
   if (isHero) member.ki = member.maxKI * (GameManager::I().BoostKi ? 1 : kStartingKiShare);
@@ -62,8 +62,13 @@ void MoveToFront(int id, Slot& first, Slot& second, Slot& third) {
 
 void BaseCharacter::InitFighter(std::span<const int> charIds, bool isHero) {
   isIniting = true;
+  currentState = &nullState_;
+  currentChar = currentPowerLevel = 0;
   baseCharInfos.clear();
-  for (const int id : charIds) baseCharInfos.push_back(LoadCharInfo(id, isHero));
+  for (const int id : charIds) {
+    const CharacterInfo& sheet = isHero ? CharacterInfo::OfHero(id) : CharacterInfo::OfComputer(id);
+    baseCharInfos.push_back(LoadCharInfo(id, isHero, {sheet}));
+  }
   if (PlayState::I().isTutorial) ChargeReserves();
   trainingMode = PlayState::I().gameMode == GameMode::TRANING;
   MakeFighter();
@@ -72,6 +77,16 @@ void BaseCharacter::InitFighter(std::span<const int> charIds, bool isHero) {
   SwitchChar(0);
   PlayAnimation(AnimationIndex::IDLE);
   isIniting = false;
+}
+
+void BaseCharacter::InitFighter(std::vector<CharacterInfo> _lvPowerInfo) {
+  const int id = IsPlayer() ? GameManager::I().player.Get() : GameManager::I().npc;
+  // Loaded first, since the set-up uses up the boosters.
+  BaseCharInfo member = LoadCharInfo(id, IsPlayer(), std::move(_lvPowerInfo));
+  InitFighter(std::span(&id, 1), IsPlayer());
+  member.ki = KI();
+  MemberInPlay() = std::move(member);
+  LoadStateData();
 }
 
 void BaseCharacter::ChargeReserves() {

@@ -13,6 +13,7 @@ class NPCNormalMoveState;
 /// The computer's fighter, made from "Characters/AI". Its states take their decisions from its `AIControl`.
 class NpcControl : public BaseCharacter {
  public:
+  using BaseCharacter::InitFighter;
   /// The player's fighter must exist by now. Uses up the player's damage booster.
   void InitFighter(std::span<const int> charIds, bool isHero) override;
   void AlertAI(StateID stateID) override;

@@ -9,6 +9,7 @@ namespace ink {
 /// would refuse, reads the controls and runs its state.
 class PlayerControl : public BaseCharacter {
  public:
+  using BaseCharacter::InitFighter;
   /// Uses up the health and ki boosters.
   void InitFighter(std::span<const int> charIds, bool isHero) override;
   void SwitchChar(int id) override;

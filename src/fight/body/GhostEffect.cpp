@@ -47,7 +47,7 @@ void GhostEffect::LateUpdate() {
 void GhostEffect::Draw(Painter& painter) {
   const Vec2 trail = path_.back() - GetNode().Position();
   if (strength_ == 0 || glm::length(trail) < kShortestTrail) return;
-  painter.SetBlend(BlendMode::Additive);
+  painter.SetBlend(BlendMode::Luminous);
   const Color head = Lerp(color_, Color::White(), 0.35f).WithAlpha(0.8f * strength_);
   for (const Streak& streak : kStreaks) {
     const Vec2 start(0, streak.height);

@@ -3,6 +3,7 @@
 #include "battle/match/GameManager.h"
 #include "fight/arena/Arena.h"
 #include "fight/body/FighterMoveController2D.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 
@@ -70,6 +71,11 @@ void NPCStrongSkillState::ExitState() {
   arena.GetCamera().skipUseFightSpace = false;
   arena.OnHightLightSkill(false, false);
   arena.ShowInterface(true);
+}
+
+void NPCUltraMoveState::LoadData() {
+  NPCStrongSkillState::LoadData();
+  if (!Skill().source) Log::Warning("hero: {} not have data ultra skill", _parent.GetNode().Name());
 }
 
 bool NPCUltraMoveState::CanEnterState() const {

@@ -45,6 +45,7 @@ class NPCUltraMoveState final : public NPCStrongSkillState {
  public:
   explicit NPCUltraMoveState(NpcControl& parent) : NPCStrongSkillState(parent, StateID::UlTraMoveStateID) {}
 
+  void LoadData() override;
   bool CanEnterState() const override;
 };
 

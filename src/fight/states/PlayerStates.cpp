@@ -3,6 +3,7 @@
 #include "battle/match/GameManager.h"
 #include "fight/arena/Arena.h"
 #include "fight/body/FighterMoveController2D.h"
+#include "platform/base/Log.h"
 
 namespace ink {
 namespace {
@@ -67,6 +68,7 @@ void PlayerBlockState::CheckNextState() {
 
 void PlayerAtkComboState::CheckNextState() {
   if (IsPast(StateData().endTime)) {
+    Log::Info("end_combo attack------------------------<<<<{}", _comboIndex);
     return _parent.ChangeState(input_.IsPadCentred() ? *_parent.idleState : *_parent.moveState);
   }
   if (!IsPast(StateData().changeTime)) return;
@@ -79,6 +81,11 @@ void PlayerAtkComboState::CheckNextState() {
 
 void PlayerCounterState::CheckNextState() {
   if (IsOver() && !Take(_parent, !counterActive && input_.blockHold, _parent.blockState)) GoIdle();
+}
+
+void PlayerChargeEnergyState::EnterState() {
+  if (_parent.KI() < _parent.MaxKI()) Log::Info("Player Thieu KI");
+  ChargeEnergyState::EnterState();
 }
 
 void PlayerChargeEnergyState::CheckNextState() {

@@ -50,6 +50,7 @@ class PlayerCounterState final : public PlayerSide<CounterState> {
 class PlayerChargeEnergyState final : public PlayerSide<ChargeEnergyState> {
  public:
   using PlayerSide::PlayerSide;
+  void EnterState() override;
   void CheckNextState() override;
 
  private:
