@@ -135,7 +135,7 @@ void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed&
       break;
     case Primitive::flare: {
       const Painter::Scope scope(painter);
-      painter.SetBlend(BlendMode::Additive);
+      painter.SetBlend(BlendMode::Luminous);
       painter.Polygon(points, color.WithAlpha(0), color.Faded(1 - overlay.a));
       break;
     }
