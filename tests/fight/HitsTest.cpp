@@ -61,12 +61,14 @@ TEST_F(HitsTest, ACounterTakesNoDamageAndAnswersWithAStunAndAWave) {
   EXPECT_EQ(Lost(*npc), Dealt(COUNTER) + Dealt(COUNTER_ATK));
 }
 
-TEST_F(HitsTest, TheStrongAttackGoesThroughACounterStanceAndStrikes) {
-  Begin(100);
-  npc->ChangeState(*npc->counterState);
-  player->ChangeState(*player->superMoveState);
-  Wait(1);
-  EXPECT_EQ(Lost(*npc), Dealt(SUPER_ATK_PUSH) + Dealt(SUPER_ATK_1));
+TEST_F(HitsTest, AStrongAttackThatConnectsFromAnyDistanceGoesThroughACounterAndStrikes) {
+  for (const float distance : {40.0f, 47.0f, 100.0f, 103.0f, 106.0f, 150.0f}) {
+    Begin(distance);
+    if (distance > 50) npc->ChangeState(*npc->counterState);
+    player->ChangeState(*player->superMoveState);
+    Wait(1);
+    EXPECT_EQ(Lost(*npc), Dealt(SUPER_ATK_PUSH) + Dealt(SUPER_ATK_1)) << distance;
+  }
 }
 
 TEST_F(HitsTest, CritsUseTheVictimsFiguresAndOnlyEnlargeLosses) {
