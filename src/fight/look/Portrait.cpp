@@ -12,6 +12,8 @@ constexpr std::string_view kPoseAnimation = "Portrait";
 /// headgear, so that a bare head does not fill the frame and a tall hat does not shrink the face away.
 constexpr float kMinFrame = 21;
 constexpr float kMaxFrame = 27;
+/// Even so, nothing sticks out of the frame by more than this factor.
+constexpr float kMaxOverhang = 1.1f;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void Portrait::Show(FighterKind kind, int id, std::string_view skin) {
 
   const Rect drawn = figure_->Bounds(SlotView::Portrait);
   const float size = data_->build.size;
-  const float side = std::clamp(std::max(drawn.Width(), drawn.Height()), kMinFrame * size, kMaxFrame * size);
+  const float extent = std::max(drawn.Width(), drawn.Height());
+  const float side = std::max(std::clamp(extent, kMinFrame * size, kMaxFrame * size), extent / kMaxOverhang);
   const float left = drawn.Center().x * 0.5f - side / 2;
   bounds_ = {{left, drawn.min.y}, {left + side, drawn.min.y + side}};
 }

@@ -13,7 +13,7 @@ constexpr float kRisesPerSecond = 0.55f;
 constexpr float kRippleRadiansPerUnit = 0.22f;
 constexpr float kCalmRippleDegrees = 5;
 constexpr float kMaxBendDegrees = 85;
-/// Cloth that would go through the ground is pressed nearly flat on it.
+/// Cloth and wings that would go through the ground are pressed nearly flat on it.
 constexpr float kGroundLevel = 0.6f;
 constexpr float kGroundGive = 0.08f;
 
@@ -23,7 +23,7 @@ Affine About(Vec2 pivot, float degrees, Vec2 scale = Vec2(1)) {
 
 }  // namespace
 
-ShapeMotion::ShapeMotion(const Motion& motion, const Affine& frame, const Breeze& breeze) : frame_(frame) {
+ShapeMotion::ShapeMotion(const Motion& motion, const Affine& frame, const Breeze& breeze) : frame_(frame), isLoose_(motion.kind != MotionKind::still) {
   // Parts with different pivots move out of step.
   const float offset = motion.pivot.x * 0.37f + motion.pivot.y * 0.21f;
   const auto wave = [&](float rate) { return std::sin(breeze.time * rate + offset) * motion.amount; };
@@ -63,15 +63,17 @@ void ShapeMotion::Hang(const Motion& motion, const Breeze& breeze) {
 
 Vec2 ShapeMotion::Apply(Vec2 point) const {
   point = frame_.Apply(point);
-  if (length_ <= 0) return point;
+  if (length_ > 0) point = Twisted(point);
+  if (isLoose_ && point.y < kGroundLevel) point.y = Lerp(kGroundLevel, point.y, kGroundGive);
+  return point;
+}
 
+Vec2 ShapeMotion::Twisted(Vec2 point) const {
   const Vec2 arm = point - pivot_;
   const float distance = glm::length(arm);
   const float ripple = ripple_ * std::sin(phase_ - distance * kRippleRadiansPerUnit);
   const Vec2 turn = Direction((bend_ + ripple) * std::sqrt(distance / length_));
-  point = pivot_ + arm * turn.x + Perpendicular(arm) * turn.y;
-  if (point.y < kGroundLevel) point.y = Lerp(kGroundLevel, point.y, kGroundGive);
-  return point;
+  return pivot_ + arm * turn.x + Perpendicular(arm) * turn.y;
 }
 
 }  // namespace ink

@@ -25,8 +25,10 @@ class ShapeMotion {
 
  private:
   void Hang(const Motion& motion, const Breeze& breeze);
+  Vec2 Twisted(Vec2 point) const;
 
   Affine frame_;
+  bool isLoose_;
   float opacity_ = 1;
 
   // Cloth only, in the figure's space.
