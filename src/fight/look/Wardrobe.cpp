@@ -12,7 +12,7 @@ constexpr std::string_view kOutline = "ink";
 
 /// Each step of shade moves a colour this far toward white, or toward a cool shadow.
 constexpr float kShadeStep = 0.32f;
-constexpr Color kShadow = Color::Rgb(0x1a1238);
+constexpr Color kShadow = Color::Rgb(0x24166b);
 
 void ReadColors(const Data& colors, Palette& palette) {
   for (const Data& color : colors.Members()) palette[color.Key()] = color.As<Color>();

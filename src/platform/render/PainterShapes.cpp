@@ -12,6 +12,8 @@ namespace {
 /// The cosine of a turn beyond which a mitre would pinch a line, and the corner is rounded instead.
 constexpr float kSharpestMitredTurn = -0.5f;
 constexpr Pixel kClear{};
+/// A line thinner than this gains nothing from round ends.
+constexpr float kThinnestCappedPixels = 3;
 constexpr int kFewestSegments = 8;
 constexpr int kMostSegments = 128;
 
@@ -200,7 +202,8 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
   const size_t count = points.size();
   if (count < 2) return;
   Stroke stroke(*this, 0);
-  if (!closed) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
+  const bool capped = !closed && width * PixelsPerUnit() > kThinnestCappedPixels;
+  if (capped) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
   for (size_t i = 0; i < (closed ? count + 1 : count); ++i) {
     const Vec2 at = points[i % count];
     const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
@@ -214,7 +217,7 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
         stroke.Add(at, Perpendicular(along), width, color);
     }
   }
-  if (!closed) stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
+  if (capped) stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
 }
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {

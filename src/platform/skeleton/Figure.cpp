@@ -19,13 +19,28 @@ constexpr float kBareTrailWidth = 8;
 constexpr float kBladeTrailWidth = 0.62f;
 constexpr float kMinTrailStep = 0.4f;
 constexpr float kClothLagSeconds = 0.16f;
+constexpr float kCurveTolerancePixels = 0.22f;
+
+/// Drops the points of a path that lie within `tolerance` of the line between their neighbours, so that a
+/// small figure costs few triangles.
+std::span<Vec2> Thinned(std::span<Vec2> points, float tolerance) {
+  size_t kept = 1;
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    const Vec2 across = Perpendicular(Normalized(points[i + 1] - points[kept - 1]));
+    const bool turnsBack = glm::dot(points[i] - points[kept - 1], points[i + 1] - points[i]) <= 0;
+    if (turnsBack || std::abs(glm::dot(points[i] - points[kept - 1], across)) > tolerance)
+      points[kept++] = points[i];
+  }
+  points[kept++] = points.back();
+  return points.first(kept);
+}
 
 }  // namespace
 
 /// A shape in the figure's space.
 struct Figure::Placed {
   std::array<Vec2, Shape::kMaxPoints> storage;
-  std::span<const Vec2> points;
+  std::span<Vec2> points;
   float scale = 1;
   float opacity = 1;
 };
@@ -95,9 +110,12 @@ void Figure::Draw(Painter& painter, SlotView view) const {
   if (Opacity() <= 0) return;
   const Painter::Scope scope(painter);
   painter.Fade(Opacity());
+  const float tolerance = kCurveTolerancePixels / painter.PixelsPerUnit();
   Placed placed;
   for (const Attachment& attachment : skin_->attachments) {
-    if (Place(attachment, view, placed)) Paint(painter, attachment, placed);
+    if (!Place(attachment, view, placed)) continue;
+    if (attachment.shape->IsPath()) placed.points = Thinned(placed.points, tolerance);
+    Paint(painter, attachment, placed);
   }
 }
 

@@ -110,11 +110,8 @@ Shape ReadShape(std::span<const std::string_view> words, const Motion& motion, c
   shape.motion = motion;
   shape.source = source;
   const Operands operands = ReadOperands(words.subspan(2), source);
-  const bool closed =
-      shape.kind == Primitive::shape || shape.kind == Primitive::patch || shape.kind == Primitive::flare;
-  const bool isPath = closed || shape.kind == Primitive::rod || shape.kind == Primitive::line;
   shape.sizes = operands.numbers;
-  shape.points = Flatten(operands.knots, closed, isPath && motion.kind == MotionKind::sway);
+  shape.points = Flatten(operands.knots, shape.IsArea(), shape.IsPath() && motion.kind == MotionKind::sway);
   if (!IsWellFormed(shape)) source.Fail("the wrong count of sizes or points for this kind of shape");
   return shape;
 }

@@ -46,6 +46,11 @@ struct Shape {
   std::vector<float> sizes;
   std::vector<Vec2> points;  ///< Curves are already cut into straight pieces.
   Data source;
+
+  bool IsArea() const {
+    return kind == Primitive::shape || kind == Primitive::patch || kind == Primitive::flare;
+  }
+  bool IsPath() const { return IsArea() || kind == Primitive::rod || kind == Primitive::line; }
 };
 
 /// Something that a figure wears or is made of: shapes on any of the rig's slots. docs/fighters.md gives

@@ -23,7 +23,8 @@ Affine About(Vec2 pivot, float degrees, Vec2 scale = Vec2(1)) {
 
 }  // namespace
 
-ShapeMotion::ShapeMotion(const Motion& motion, const Affine& frame, const Breeze& breeze) : frame_(frame), isLoose_(motion.kind != MotionKind::still) {
+ShapeMotion::ShapeMotion(const Motion& motion, const Affine& frame, const Breeze& breeze)
+    : frame_(frame), isLoose_(motion.kind != MotionKind::still) {
   // Parts with different pivots move out of step.
   const float offset = motion.pivot.x * 0.37f + motion.pivot.y * 0.21f;
   const auto wave = [&](float rate) { return std::sin(breeze.time * rate + offset) * motion.amount; };
