@@ -47,11 +47,12 @@ void BaseSkill::StartSkill(BaseCharacter& owner_) {
   targetMask = LayerMask::Of(GetNode().layer) | owner_.opMask;
 }
 
-void BaseSkill::RandomMoveOpponent() const {
-  BaseCharacter& opponent = owner->Opponent();
+void BaseSkill::RandomMoveOpponent() const { Jolt(owner->Opponent()); }
+
+void BaseSkill::Jolt(BaseCharacter& fighter) {
   const MapBounds map = Arena::I().Bounds();
-  const Vec2 from = opponent.Position();
-  opponent.SetPosition({Jolted(from.x, map.left, map.right), Jolted(from.y, map.ground, map.sky)});
+  const Vec2 from = fighter.Position();
+  fighter.SetPosition({Jolted(from.x, map.left, map.right), Jolted(from.y, map.ground, map.sky)});
 }
 
 bool BaseSkill::CancelKiBlast(const Contact& contact) {

@@ -39,6 +39,7 @@ class BaseSkill : public Component {
 
   /// Jolts the owner's opponent, keeping it well inside the stage.
   void RandomMoveOpponent() const;
+  static void Jolt(BaseCharacter& fighter);
 
   /// An override calls this too.
   void Load(TemplateReader& reader) override;
