@@ -6,6 +6,7 @@
 #include "fight/body/HitboxArea.h"
 #include "platform/base/Time.h"
 #include "platform/effects/LineRenderer.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/TemplateReader.h"
 #include "skills/beams/BeamShape.h"
 

@@ -1,3 +1,5 @@
+#include "fight/BaseCharacter.h"
+#include "fight/BaseSkill.h"
 #include "fight/arena/Arena.h"
 #include "platform/scene/TemplateReader.h"
 
@@ -7,16 +9,24 @@ namespace ink {
 /// its parent does, left or right.
 class Upright : public Component {
  protected:
-  void LateUpdate() override {
+  void Stand(bool facesLeft) const {
     Node& node = GetNode();
-    if (!node.Parent()) return;
     const Affine& parent = node.Parent()->WorldTransform();
     const bool isMirrored = parent.Determinant() < 0;
-    const bool pointsLeft = parent.x.x < 0;
-    const float level = (pointsLeft ? 180 : 0) - AngleOf(parent.x);
+    const float level = (facesLeft ? 180 : 0) - AngleOf(parent.x);
     node.SetRotation(isMirrored ? -level : level);
     const Vec2 size = glm::abs(node.Scale());
-    node.SetScale({size.x, pointsLeft == isMirrored ? size.y : -size.y});
+    node.SetScale({size.x, facesLeft == isMirrored ? size.y : -size.y});
+  }
+
+ private:
+  virtual void Place() {}
+
+  void LateUpdate() override {
+    const Node* parent = GetNode().Parent();
+    if (!parent) return;
+    Stand(parent->WorldTransform().x.x < 0);
+    Place();
   }
 };
 
@@ -27,11 +37,10 @@ class OnGround : public Upright {
   void Load(TemplateReader& reader) override { reader.Read("reach", reach_); }
 
  private:
-  void LateUpdate() override {
-    Upright::LateUpdate();
-    Node& node = GetNode();
+  void Place() override {
     const Arena* arena = Arena::Existing();
-    if (!arena || !node.Parent()) return;
+    if (!arena) return;
+    Node& node = GetNode();
     const Vec2 above = node.Parent()->WorldPosition();
     const float ground = arena->Bounds().ground;
     node.SetWorldPosition({above.x, ground});
@@ -41,7 +50,29 @@ class OnGround : public Upright {
   float reach_ = 0;
 };
 
+/// Inside a skill, stays on the fighter who cast it, with x pointing the way that fighter faces.
+class OnCaster : public Upright {
+  virtual const BaseCharacter& Followed(const BaseCharacter& caster) const { return caster; }
+
+  void OnCreate() override { skill_ = GetNode().GetInParents<BaseSkill>(); }
+
+  void Place() override {
+    if (!skill_ || !skill_->owner) return;
+    Stand(skill_->owner->Flip());
+    GetNode().SetWorldPosition(Followed(*skill_->owner).Position());
+  }
+
+  Handle<BaseSkill> skill_;
+};
+
+/// The same on the caster's opponent; x still points the way that the caster faces.
+class OnOpponent : public OnCaster {
+  const BaseCharacter& Followed(const BaseCharacter& caster) const override { return caster.Opponent(); }
+};
+
 INK_COMPONENT(Upright);
 INK_COMPONENT(OnGround);
+INK_COMPONENT(OnCaster);
+INK_COMPONENT(OnOpponent);
 
 }  // namespace ink
