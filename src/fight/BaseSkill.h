@@ -39,6 +39,8 @@ class BaseSkill : public Component {
 
   /// Jolts the owner's opponent, keeping it well inside the stage.
   void RandomMoveOpponent() const;
+  /// Cancels what the query met if that is a ki blast, and answers whether it was.
+  static bool CancelKiBlast(const Contact& contact);
   static void Jolt(BaseCharacter& fighter);
 
   /// An override calls this too.
@@ -51,8 +53,6 @@ class BaseSkill : public Component {
  protected:
   /// What the skill's queries look for: `targetMask`, less its own collider.
   ContactFilter Targets() const { return {targetMask, &GetNode()}; }
-  /// Cancels what the query met if that is a ki blast, and answers whether it was.
-  static bool CancelKiBlast(const Contact& contact);
   /// Sends a message to the owner's current state. The move may end, and return this skill, at once.
   void Report(SuperSkillReloadParam message) const;
   void ReturnToPool() const;

@@ -34,6 +34,9 @@ class FighterEffectSpam : public Component {
   /// Returns them all, and empties the list.
   void DespawnInstances(std::vector<Handle<Node>>& instances);
 
+  /// Colours something that did not come from the pool.
+  void Tint(const Node& instance) const;
+
   /// Hiding either aura hides both.
   void ShowAura(bool isShow);
   void ShowAuraTranform(bool isShow);
@@ -60,7 +63,6 @@ class FighterEffectSpam : public Component {
   Node* SpawnAtBody(const FighterEffectItem& item);
   void AddAura(const FighterEffectItem& item);
   void AttachAura(const FighterEffectItem& item);
-  void Tint(const Node& instance) const;
 
   Handle<Node> _trans;
   Handle<AudioHandle> audioHandle;
