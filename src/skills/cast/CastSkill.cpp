@@ -61,7 +61,8 @@ void CastSkill::MeetBody(BaseCharacter& victim, const Contact& contact) {
 bool CastSkill::CanHitOppenent() { return rules_.tellsReach && HoldsBody(Query()); }
 
 bool CastSkill::HoldsBody(const Contacts& contacts) {
-  return std::ranges::any_of(contacts, [](const Contact& each) { return HitboxArea::VictimOf(each) != nullptr; });
+  return std::ranges::any_of(contacts,
+                             [](const Contact& each) { return HitboxArea::VictimOf(each) != nullptr; });
 }
 
 void CastSkill::PutHitPointOnOpponent() const {

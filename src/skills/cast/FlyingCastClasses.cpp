@@ -33,7 +33,8 @@ class FlyingSkill : public CastSkill {
   float moveSpeed = 500;
 };
 
-/// A box that flies at the opponent, halts while anything is in it, and meanwhile shakes the opponent upwards.
+/// A box that flies at the opponent, halts while anything is in it, and meanwhile shakes the opponent
+/// upwards.
 class ZorvTolvar2 : public FlyingSkill {
  public:
   ZorvTolvar2() : FlyingSkill({.area = HitArea::Own, .removesKiBlasts = false}) {}
@@ -181,7 +182,8 @@ class UltraOstrel : public CastSkill {
 };
 INK_COMPONENT(UltraOstrel);
 
-/// A probe, "objFxMove", runs ahead of the owner; where it finds the opponent the strike, "tfSkill", breaks out.
+/// A probe, "objFxMove", runs ahead of the owner; where it finds the opponent the strike, "tfSkill", breaks
+/// out.
 class UltraVelk : public CastSkill {
  public:
   UltraVelk()

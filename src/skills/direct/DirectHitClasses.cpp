@@ -8,13 +8,16 @@ using enum SkillPlace;
 
 /// Closes in and juggles the opponent.
 struct ZorvTolvar : DirectHitSkill {
-  ZorvTolvar() : DirectHitSkill({.hits = kUltimateHits, .flashTo = 10, .place = AtOpponent, .nudges = true}) {}
+  ZorvTolvar()
+      : DirectHitSkill({.hits = kUltimateHits, .flashTo = 10, .place = AtOpponent, .nudges = true}) {}
 };
 INK_COMPONENT(ZorvTolvar);
 
 /// A picture on the opponent that shows the hits by itself.
 struct ZorvQuenrith : DirectHitSkill {
-  ZorvQuenrith() : DirectHitSkill({.hasDelay = true, .place = AtOpponent, .normalFx = HitFx::None, .endFx = HitFx::None}) {}
+  ZorvQuenrith()
+      : DirectHitSkill(
+            {.hasDelay = true, .place = AtOpponent, .normalFx = HitFx::None, .endFx = HitFx::None}) {}
 };
 INK_COMPONENT(ZorvQuenrith);
 
@@ -38,7 +41,9 @@ INK_COMPONENT(ZorvBardun);
 
 /// Juggles the opponent with something that the owner holds.
 struct ZorvSolvey : DirectHitSkill {
-  ZorvSolvey() : DirectHitSkill({.hasDelay = true, .flashTo = 100, .place = OnOwner, .nudges = true, .endFx = HitFx::ByRank}) {}
+  ZorvSolvey()
+      : DirectHitSkill(
+            {.hasDelay = true, .flashTo = 100, .place = OnOwner, .nudges = true, .endFx = HitFx::ByRank}) {}
 };
 INK_COMPONENT(ZorvSolvey);
 
@@ -56,7 +61,12 @@ INK_COMPONENT(ZorvArdwin);
 
 /// A close burst that is over in a second.
 struct PhiTieuSarvik : DirectHitSkill {
-  PhiTieuSarvik() : DirectHitSkill({.hasDelay = true, .flashTo = 40, .normalFx = HitFx::None, .endFx = HitFx::None, .returnsAfter = 1}) {}
+  PhiTieuSarvik()
+      : DirectHitSkill({.hasDelay = true,
+                        .flashTo = 40,
+                        .normalFx = HitFx::None,
+                        .endFx = HitFx::None,
+                        .returnsAfter = 1}) {}
 };
 INK_COMPONENT(PhiTieuSarvik);
 
@@ -80,7 +90,9 @@ INK_COMPONENT(UltimateKeldor);
 
 /// A picture on the opponent that shows the hits by itself.
 struct UltimateArdwin : DirectHitSkill {
-  UltimateArdwin() : DirectHitSkill({.hasDelay = true, .place = AtOpponent, .normalFx = HitFx::None, .endFx = HitFx::None}) {}
+  UltimateArdwin()
+      : DirectHitSkill(
+            {.hasDelay = true, .place = AtOpponent, .normalFx = HitFx::None, .endFx = HitFx::None}) {}
 };
 INK_COMPONENT(UltimateArdwin);
 

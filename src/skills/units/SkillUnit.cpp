@@ -15,7 +15,8 @@ const Template* SkillUnit::ReadTemplate(const TemplateReader& reader, std::strin
   const Template* source = nullptr;
   reader.Require(attribute, source);
   if (!source || source->Root().tag != className) {
-    reader.Fail('"' + std::string(attribute) + "\" must name a template whose root is " + std::string(className));
+    reader.Fail('"' + std::string(attribute) + "\" must name a template whose root is " +
+                std::string(className));
   }
   return source;
 }
@@ -60,7 +61,8 @@ void SkillUnit::Update() {
 }
 
 void SkillUnit::CheckHit() {
-  for (const Contact& contact : Physics::OverlapCircle(GetNode().Position(), height, {targetMask, &GetNode()})) {
+  for (const Contact& contact :
+       Physics::OverlapCircle(GetNode().Position(), height, {targetMask, &GetNode()})) {
     if (BaseSkill::CancelKiBlast(contact)) continue;
     BaseCharacter* victim = HitboxArea::VictimOf(contact);
     const Blow blow = victim ? Touch() : Blow::None;
