@@ -8,9 +8,8 @@ namespace ink {
 
 class Animator;
 class FragmentBar;
-class Image;
 class ItemSlot;
-class Text;
+class TintGroup;
 
 /// The large card that flies in face down, turns, and grants what it shows as it turns. A card that is hidden
 /// or replaced before that, or still face down when the game quits, is granted then.
@@ -37,13 +36,11 @@ class CardItem : public Component {
   void OnCreate() override;
   void OnDisable() override;
   void Reveal();
-  void ShowProgress() const;
+  void ShowProgress(int goal) const;
 
   Handle<Animator> skeletonGraphic;
   Handle<ItemSlot> face_;
-  Handle<Image> frame_;
-  Handle<Node> light_;
-  Handle<Text> txtName;
+  Handle<TintGroup> light_;
   Handle<FragmentBar> objProgress;
 
   Item item_;

@@ -1,5 +1,7 @@
 #include "economy/grants/Item.h"
 
+#include <fmt/core.h>
+
 #include "core/config/ConfigDataManager.h"
 #include "core/heroes/RankArt.h"
 #include "core/save/DataManager.h"
@@ -7,6 +9,7 @@
 #include "gui/dialogs/DialogManager.h"
 #include "platform/base/Element.h"
 #include "platform/base/Saturate.h"
+#include "platform/text/Localization.h"
 
 namespace ink {
 namespace {
@@ -45,6 +48,19 @@ std::string Item::Icon() const {
     case TICKET_SPIN: break;
   }
   return "icons/ticket_spin";
+}
+
+std::string Item::Name() const {
+  switch (type) {
+    case COIN: return Localize("Heroes.Coin");
+    case GEM: return Localize("Heroes.Gem");
+    case HERO: return ConfigDataManager::Hero(id).name;
+    case COMMON_KEY: return Localize("Other.CommonKey");
+    case EPIC_KEY: return Localize("Other.EpicKey");
+    case STONE: return fmt::format("{} {}", Localize("Other.Soul"), ToString(Rank()));
+    case TICKET_SPIN: break;
+  }
+  return Localize("Heroes.TicketSpin");
 }
 
 ERank Item::Rank() const {

@@ -26,6 +26,9 @@ struct Item {
   /// Its sprite. Fragments have a general one; an `ItemSlot` shows whose they are.
   std::string Icon() const;
 
+  /// In the current language; for fragments, the hero's.
+  std::string Name() const;
+
   /// The rank whose card and colour it is shown with.
   ERank Rank() const;
 

@@ -20,19 +20,27 @@ void ItemSlot::Load(TemplateReader& reader) {
   reader.Bind("icon", icon_);
   reader.Bind("portrait", portrait_);
   reader.Bind("amount", amount_);
+  reader.BindOptional("itemName", name_);
   reader.BindOptional("card", card_);
   reader.BindOptional("glow", glow_);
 }
 
 void ItemSlot::Show(const Item& item) {
-  const bool isHero = item.type == TypeItem::HERO;
-  icon_->SetSprite(item.Icon());
-  icon_->SetActive(!isHero);
-  portrait_->SetActive(isHero);
-  if (isHero) ShowPortrait(*portrait_, ConfigDataManager::Hero(item.id).getSprite2(true));
-  amount_->SetText(fmt::format("x{}", item.value));
-  if (card_) card_->SetSprite(RankArt::spriteBluprintCardBg(item.Rank()));
-  if (glow_) glow_->color = RankArt::color_Rank(item.Rank());
+  Show(item.Icon(), item.Rank(), item.value, item.Name());
+  if (item.type != TypeItem::HERO) return;
+  icon_->SetActive(false);
+  portrait_->SetActive(true);
+  ShowPortrait(*portrait_, ConfigDataManager::Hero(item.id).getSprite2(true));
+}
+
+void ItemSlot::Show(std::string_view sprite, ERank rank, int amount, std::string_view name) {
+  icon_->SetSprite(sprite);
+  icon_->SetActive(true);
+  portrait_->SetActive(false);
+  amount_->SetText(fmt::format("x{}", amount));
+  if (name_) name_->SetText(name);
+  if (card_) card_->SetSprite(RankArt::spriteBluprintCardBg(rank));
+  if (glow_) glow_->color = RankArt::color_Rank(rank);
 }
 
 void FragmentBar::Load(TemplateReader& reader) {
@@ -45,7 +53,10 @@ void FragmentBar::Show(int hero) {
   const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
   const bool isUnlocked = ConfigDataManager::Hero(hero).getUnlocked();
   const int need = isUnlocked ? prices.GetFragmentUpgrade(hero) : prices.GetFragmentUnlock(hero).value;
-  const int have = DataManager::I().GetFragment(hero);
+  ShowCount(DataManager::I().GetFragment(hero), need);
+}
+
+void FragmentBar::ShowCount(int have, int need) {
   objArrow->SetActive(have >= need);
   imgProgress->SetProgress(have, need);
   imgProgress->fillColor = Theme::GetColor(have >= need ? "green" : "cyan");

@@ -11,10 +11,14 @@ class Slider;
 class Text;
 
 /// Shows an item: its icon or the hero's portrait, and its amount. Templates: "ui/parts/ItemSlot", a small
-/// square, and "ui/parts/ItemCard", a card in its rank's colour.
+/// square, and "ui/parts/ItemCard", a card in its rank's colour. A text "itemName" below it is given the
+/// name.
 class ItemSlot : public Component {
  public:
   void Show(const Item& item);
+
+  /// For something that is no `Item`.
+  void Show(std::string_view sprite, ERank rank, int amount, std::string_view name);
 
   void Load(TemplateReader& reader) override;
 
@@ -22,6 +26,7 @@ class ItemSlot : public Component {
   Handle<Image> icon_;
   Handle<Portrait> portrait_;
   Handle<Text> amount_;
+  Handle<Text> name_;
   Handle<Image> card_;
   Handle<Image> glow_;
 };
@@ -30,6 +35,7 @@ class ItemSlot : public Component {
 class FragmentBar : public Component {
  public:
   void Show(int hero);
+  void ShowCount(int have, int need);
 
   void Load(TemplateReader& reader) override;
 
