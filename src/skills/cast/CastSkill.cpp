@@ -1,6 +1,7 @@
 #include "skills/cast/CastSkill.h"
 
 #include "fight/BaseCharacter.h"
+#include "fight/FightLayers.h"
 #include "fight/body/HitboxArea.h"
 #include "platform/scene/TemplateReader.h"
 #include "skills/strike/Staging.h"
@@ -14,6 +15,7 @@ constexpr float kHitPointHeight = 26;
 
 void CastSkill::Load(TemplateReader& reader) {
   StrikeSkill::Load(reader);
+  GetNode().layer = FightLayers::kSkill;
   switch (rules_.area) {
     case HitArea::BoxAtHitPoint: reader.Bind("tfSkill", tfSkill); [[fallthrough]];
     case HitArea::Box: reader.Bind("boxHit", boxHit); break;

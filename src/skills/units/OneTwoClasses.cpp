@@ -1,4 +1,5 @@
 #include "fight/BaseCharacter.h"
+#include "fight/FightLayers.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateReader.h"
 #include "skills/strike/Hits.h"
@@ -12,6 +13,7 @@ class OneTwoSkill : public BaseSkill {
  public:
   void Load(TemplateReader& reader) override {
     BaseSkill::Load(reader);
+    GetNode().layer = FightLayers::kSkill;
     unit1 = SkillUnit::ReadTemplate(reader, "unit1", "UltraSkillUnit1");
     unit2 = SkillUnit::ReadTemplate(reader, "unit2", "UltraSkillUnit1");
     reader.Read("unit2Pos", unit2Pos);

@@ -1,4 +1,5 @@
 #include "fight/BaseCharacter.h"
+#include "fight/FightLayers.h"
 #include "fight/arena/Arena.h"
 #include "platform/base/Random.h"
 #include "platform/scene/TemplateReader.h"
@@ -14,6 +15,7 @@ class VolleySkill : public BaseSkill {
  public:
   void Load(TemplateReader& reader) override {
     BaseSkill::Load(reader);
+    GetNode().layer = FightLayers::kSkill;
     reader.Require("hitName", hitName);
     reader.Read("timeStartAttack", timeStartAttack);
     reader.Read("timeNextAttack", timeNextAttack);
