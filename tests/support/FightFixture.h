@@ -32,9 +32,9 @@ struct TestArena : Arena, FightCamera, FightControls {
   Rect ShownRect() const override { return view; }
   void ShakeNormal() override {}
   void ShakeShort() override {}
-  void ShowP1(float) override {}
-  void ShowP2(float) override {}
-  void ResetShow() override {}
+  void ShowP1(float) override { isZoomed = true; }
+  void ShowP2(float) override { isZoomed = true; }
+  void ResetShow() override { isZoomed = false; }
   void Flash() override {}
 
   void SetLocks(const SkillLocks& given) override { locks = given; }
@@ -60,6 +60,7 @@ struct TestArena : Arena, FightCamera, FightControls {
   bool isInterfaceShown = true;
   bool isPushShown = false;
   bool isHighlighting = false;
+  bool isZoomed = false;
   int newEnemies = 0;
   std::vector<bool> results;
   std::vector<std::string> notices;

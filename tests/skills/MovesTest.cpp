@@ -1,0 +1,147 @@
+#include <fmt/core.h>
+
+#include "core/config/ConfigDataManager.h"
+#include "platform/scene/Scenes.h"
+#include "support/FightFixture.h"
+
+namespace ink {
+namespace {
+
+constexpr int kHeroes = 37;
+constexpr float kByTheWall = 475;
+constexpr float kPointBlank = 40;
+/// How far a move without a `ranger` must reach.
+constexpr float kUsualRange = 200;
+constexpr int kSturdyHp = 1000000;
+
+/// The damage budget of docs/moves.md, in blows of the same fighter's strong attack.
+constexpr double kUltimateBudget = 65.0 / 24;
+constexpr double kUltraBudget = 115.0 / 24;
+constexpr double kBudgetTolerance = 0.25;
+
+enum class Mishap { None, CasterIsHit, OpponentFalls };
+
+struct Scene {
+  const char* name;
+  float casterX;
+  /// Where the opponent stands, as a share of the move's range; negative to the left.
+  float range;
+  Mishap mishap = Mishap::None;
+  /// Seconds after the skill has spawned; negative during the charge-up.
+  float mishapTime = 0;
+};
+
+constexpr Scene kScenes[] = {
+    {"facing right", -50, 0.6f},
+    {"facing left, far", 150, -0.95f},
+    {"opponent by the right wall", kByTheWall - kPointBlank, 1},
+    {"opponent by the left wall", -kByTheWall + kPointBlank, -1},
+    {"back to the left wall", -kByTheWall, 0.6f},
+    {"back to the right wall", kByTheWall, -0.6f},
+    {"hit while charging", 0, 0.6f, Mishap::CasterIsHit, -0.1f},
+    {"hit in mid-move", 0, -0.6f, Mishap::CasterIsHit, 0.1f},
+    {"opponent falls", 0, 0.6f, Mishap::OpponentFalls},
+};
+
+const StrongMoveData& MoveOf(const CharacterInfo& sheet, bool isUltra) {
+  if (isUltra) return sheet.ultraMoveData;
+  return sheet.ultimateMoveData;
+}
+
+/// One case for each hero, and with it every 37th computer fighter.
+class Moves : public FightFixture, public testing::WithParamInterface<int> {
+ protected:
+  void Perform(bool isHero, int id, bool isUltra, const Scene& scene) {
+    SCOPED_TRACE(fmt::format("{} {}, {}: {}", isHero ? "hero" : "computer", id, isUltra ? "ultra" : "ultimate", scene.name));
+    Begin(kPointBlank, {isHero ? id : 0}, {isHero ? 0 : id});
+    BaseCharacter& caster = isHero ? static_cast<BaseCharacter&>(*player) : *npc;
+    BaseCharacter& victim = caster.Opponent();
+    const StrongMoveData& move = MoveOf(caster.currentPowerData(), isUltra);
+    const float reach = scene.range * (move.hasRanger ? move.ranger : kUsualRange);
+    caster.SetPosition({scene.casterX, 0});
+    victim.SetPosition({std::clamp(scene.casterX + reach, -kByTheWall, kByTheWall), 0});
+    BaseCharacter::Oppose(caster, victim);
+    npc->SetTraining(true);
+    BaseCharInfo& member = victim.baseCharInfos.front();
+    const int hp = member.maxHP = member.hp = scene.mishap == Mishap::OpponentFalls ? 1 : kSturdyHp;
+    Step(2);
+    const int nodes = CountNodesOutsidePool(Scenes::Root());
+
+    caster.SetKI(caster.MaxKI());
+    caster.ChangeState(isUltra ? *caster.ultraMoveState : *caster.ultimateMoveState);
+    if (scene.mishap == Mishap::CasterIsHit) {
+      Wait(move.projectile.timeCreate + scene.mishapTime);
+      caster.OnGetHit(*victim.GetHitData(HitDataIndexName::ATK_COMBO_1), caster.Position());
+    }
+    ASSERT_TRUE(WaitFor([&] { return !caster.isStrongSkill; }, 6)) << "the move never ends";
+    EXPECT_TRUE(WaitFor([&] { return pool->SpawnedCount() == 0 && CountNodesOutsidePool(Scenes::Root()) == nodes; }, 8))
+        << "left behind:" << Leftovers();
+    ExpectStageRestored();
+
+    if (scene.mishap != Mishap::CasterIsHit) EXPECT_LT(victim.HP(), hp) << "it missed";
+    if (scene.mishap == Mishap::OpponentFalls) return;
+    ExpectInControl(caster);
+    ExpectInControl(victim);
+    if (isHero && &scene == &kScenes[0]) ExpectWithinBudget(hp - victim.HP(), isUltra);
+  }
+
+  void ExpectStageRestored() const {
+    EXPECT_TRUE(arena.isInterfaceShown);
+    EXPECT_FALSE(arena.isPushShown || arena.isHighlighting);
+    EXPECT_FALSE(arena.isZoomed || arena.skipUseFightSpace);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+
+  void ExpectInControl(const BaseCharacter& fighter) {
+    const auto stands = [&] { return fighter.stateID() == StateID::IdleStateID && std::abs(fighter.Position().y) < 1; };
+    EXPECT_TRUE(WaitFor(stands, 3)) << fighter.GetNode().Name() << " is in " << ToString(fighter.stateID());
+    EXPECT_LT(std::abs(fighter.Position().x), arena.Bounds().right) << fighter.GetNode().Name();
+  }
+
+  void ExpectWithinBudget(int damage, bool isUltra) const {
+    const int strongAttack =
+        player->GetHitData(HitDataIndexName::SUPER_ATK_1)->getDamage(player->rankUp, player->Level, GetParam());
+    const double budget = strongAttack * (isUltra ? kUltraBudget : kUltimateBudget);
+    EXPECT_NEAR(damage, budget, budget * kBudgetTolerance);
+  }
+
+  int CountNodesOutsidePool(const Node& node) const {
+    if (&node == &pool->GetNode()) return 0;
+    int count = 1;
+    for (const auto& child : node.Children()) count += CountNodesOutsidePool(*child);
+    return count;
+  }
+
+  std::string Leftovers() const {
+    std::string names;
+    for (const auto& child : pool->GetNode().Children()) {
+      if (child->IsActive()) names += " " + child->Name();
+    }
+    return names;
+  }
+};
+
+TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
+  for (const bool isUltra : {false, true}) {
+    const auto skillOf = [isUltra](const CharacterInfo& sheet) { return MoveOf(sheet, isUltra).projectile.source; };
+    if (skillOf(CharacterInfo::OfHero(GetParam()))) {
+      for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
+    }
+    for (int id = GetParam(); id < ConfigDataManager::I().configFighterNPC.Count(); id += kHeroes) {
+      const Template* skill = skillOf(CharacterInfo::OfComputer(id));
+      if (!skill) continue;
+      // The first fighter with a skill plays every scene, and the others who share it one each.
+      bool isFirst = true;
+      for (int other = 0; other < id && isFirst; ++other) isFirst = skillOf(CharacterInfo::OfComputer(other)) != skill;
+      const std::span<const Scene> all = kScenes;
+      for (const Scene& scene : isFirst ? all : all.subspan(static_cast<size_t>(id) % all.size(), 1)) {
+        Perform(false, id, isUltra, scene);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, Moves, testing::Range(0, kHeroes));
+
+}  // namespace
+}  // namespace ink
