@@ -13,14 +13,14 @@ constexpr int kKairo = 0;
 constexpr int kSunda = 1;
 constexpr const char* kBeamParts = R"(<Add component="BoxCollider" boxSize="1 20"/>
     <Node id="startPoint"/><Node id="endPoint" pos="100 0"/><Node id="tfFx"/>)";
-constexpr const char* kBlast = R"(<KiBlast layer="10" tag="KI_BLAST"><Add component="CircleCollider" radius="5"/></KiBlast>)";
+constexpr const char* kBlast =
+    R"(<KiBlast layer="10" tag="KI_BLAST"><Add component="CircleCollider" radius="5"/></KiBlast>)";
 
 class Shots : public FightFixture {
  protected:
   /// The computer fighter has Kairo's beam.
   void Face(float distance, int hero = kKairo) {
     Begin(distance, {hero});
-    npc->SetTraining(true);
     for (BaseCharacter* fighter : {player->_oppenent.Get(), npc->_oppenent.Get()}) {
       fighter->baseCharInfos.front().maxHP = fighter->baseCharInfos.front().hp = kSturdyHp;
     }
@@ -28,7 +28,8 @@ class Shots : public FightFixture {
 
   Node& Fire(BaseCharacter& owner, const std::string& xml, Vec2 offset = {20, 0}) {
     const Template& source = Define(fmt::format("shot{}", ++defined_), xml);
-    Node& node = *owner.effectSpam->SpawnTemplate(&source, owner.CalculatorSpawnPosition(offset), owner.Right());
+    Node& node =
+        *owner.effectSpam->SpawnTemplate(&source, owner.CalculatorSpawnPosition(offset), owner.Right());
     node.Get<BaseSkill>()->StartSkill(owner);
     return node;
   }
@@ -63,13 +64,16 @@ TEST_F(Shots, StretchingBeamsHitOnTheirTimetablesEitherWay) {
       {"Zorvane", R"(isOneHit="true" isFlipScaleX="true")", {0}},
       {"Zorvane", R"(hitCount="4" useHitTimerCustom="true" hitTimerCustom="0 0.04 0.21")", {0, 3, 16, 29}},
       {"UltraTevrin", R"(hitTimer="0.16")", {0, 10, 20, 30, 40}},
-      {"UltraTevrin", R"(hitCount="2" hitTimer="0.21" useHitTimerCustom="true" hitTimerCustom="0.04")", {0, 3, 16}},
+      {"UltraTevrin",
+       R"(hitCount="2" hitTimer="0.21" useHitTimerCustom="true" hitTimerCustom="0.04")",
+       {0, 3, 16}},
       {"UltraTevrin", R"(isOneHit="true")", {0}},
   };
   for (const auto& [beam, attributes, frames] : cases) {
     for (const float distance : {80.0f, -80.0f}) {
       Face(distance);
-      Fire(*player, fmt::format(R"(<{0} layer="10" height="20" moveSpeed="50" {1}>{2}</{0}>)", beam, attributes, kBeamParts));
+      Fire(*player, fmt::format(R"(<{0} layer="10" height="20" moveSpeed="50" {1}>{2}</{0}>)", beam,
+                                attributes, kBeamParts));
       EXPECT_EQ(HitFrames(1.5f), frames) << beam << ' ' << attributes << " at " << distance;
     }
   }
@@ -77,7 +81,8 @@ TEST_F(Shots, StretchingBeamsHitOnTheirTimetablesEitherWay) {
 
 TEST_F(Shots, ABeamThatIsPushedShrinksAndStartsAfreshFromThePool) {
   Face(400);
-  Node& node = Fire(*player, fmt::format(R"(<Zorvane layer="10" height="20" moveSpeed="10">{}</Zorvane>)", kBeamParts));
+  Node& node = Fire(
+      *player, fmt::format(R"(<Zorvane layer="10" height="20" moveSpeed="10">{}</Zorvane>)", kBeamParts));
   auto& beam = *node.Get<StretchingBeam>();
   EXPECT_TRUE(beam.CanHitOppenent());
   beam.OwnerPushSpeed(10);
@@ -114,7 +119,9 @@ TEST_F(Shots, AStruggleIsWonByTappingAndLostWithout) {
 
 TEST_F(Shots, ABallThatMeetsABeamFarFromItsOwnerFliesOnThrough) {
   Face(300);
-  Node& beam = Fire(*npc, fmt::format(R"(<Zorvane layer="10" tag="KI_BEAM" height="20" moveSpeed="0">{}</Zorvane>)", kBeamParts));
+  Node& beam = Fire(
+      *npc,
+      fmt::format(R"(<Zorvane layer="10" tag="KI_BEAM" height="20" moveSpeed="0">{}</Zorvane>)", kBeamParts));
   Fire(*player, R"(<UltraBromm layer="10" height="15" moveSpeed="300" delay="0.5"/>)");
   const std::vector<int> frames = HitFrames(2);
   ASSERT_EQ(frames.size(), 1u);
@@ -124,7 +131,8 @@ TEST_F(Shots, ABallThatMeetsABeamFarFromItsOwnerFliesOnThrough) {
 
 TEST_F(Shots, TheSpriteBeamGrowsThroughABodyWithoutHitting) {
   Face(80);
-  Node& beam = Fire(*player, R"(<FingerBeam layer="10" moveSpeed="100"><Add component="BoxCollider" boxSize="1 9"/>
+  Node& beam =
+      Fire(*player, R"(<FingerBeam layer="10" moveSpeed="100"><Add component="BoxCollider" boxSize="1 9"/>
       <Repeat each="startPoint midPoint endPoint"><SpriteRenderer id="$item" sprite="fx/beam" size="10 9"/></Repeat>
     </FingerBeam>)");
   EXPECT_TRUE(HitFrames(1).empty());

@@ -52,7 +52,8 @@ const StrongMoveData& MoveOf(const CharacterInfo& sheet, bool isUltra) {
 class Moves : public FightFixture, public testing::WithParamInterface<int> {
  protected:
   void Perform(bool isHero, int id, bool isUltra, const Scene& scene) {
-    SCOPED_TRACE(fmt::format("{} {}, {}: {}", isHero ? "hero" : "computer", id, isUltra ? "ultra" : "ultimate", scene.name));
+    SCOPED_TRACE(fmt::format("{} {}, {}: {}", isHero ? "hero" : "computer", id,
+                             isUltra ? "ultra" : "ultimate", scene.name));
     Begin(kPointBlank, {isHero ? id : 0}, {isHero ? 0 : id});
     BaseCharacter& caster = isHero ? static_cast<BaseCharacter&>(*player) : *npc;
     BaseCharacter& victim = caster.Opponent();
@@ -61,7 +62,6 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
     caster.SetPosition({scene.casterX, 0});
     victim.SetPosition({std::clamp(scene.casterX + reach, -kByTheWall, kByTheWall), 0});
     BaseCharacter::Oppose(caster, victim);
-    npc->SetTraining(true);
     BaseCharInfo& member = victim.baseCharInfos.front();
     const int hp = member.maxHP = member.hp = scene.mishap == Mishap::OpponentFalls ? 1 : kSturdyHp;
     Step(2);
@@ -74,7 +74,8 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
       caster.OnGetHit(*victim.GetHitData(HitDataIndexName::ATK_COMBO_1), caster.Position());
     }
     ASSERT_TRUE(WaitFor([&] { return !caster.isStrongSkill; }, 6)) << "the move never ends";
-    EXPECT_TRUE(WaitFor([&] { return pool->SpawnedCount() == 0 && CountNodesOutsidePool(Scenes::Root()) == nodes; }, 8))
+    EXPECT_TRUE(WaitFor(
+        [&] { return pool->SpawnedCount() == 0 && CountNodesOutsidePool(Scenes::Root()) == nodes; }, 8))
         << "left behind:" << Leftovers();
     ExpectStageRestored();
 
@@ -93,14 +94,16 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
   }
 
   void ExpectInControl(const BaseCharacter& fighter) {
-    const auto stands = [&] { return fighter.stateID() == StateID::IdleStateID && std::abs(fighter.Position().y) < 1; };
+    const auto stands = [&] {
+      return fighter.stateID() == StateID::IdleStateID && std::abs(fighter.Position().y) < 1;
+    };
     EXPECT_TRUE(WaitFor(stands, 3)) << fighter.GetNode().Name() << " is in " << ToString(fighter.stateID());
     EXPECT_LT(std::abs(fighter.Position().x), arena.Bounds().right) << fighter.GetNode().Name();
   }
 
   void ExpectWithinBudget(int damage, bool isUltra) const {
-    const int strongAttack =
-        player->GetHitData(HitDataIndexName::SUPER_ATK_1)->getDamage(player->rankUp, player->Level, GetParam());
+    const int strongAttack = player->GetHitData(HitDataIndexName::SUPER_ATK_1)
+                                 ->getDamage(player->rankUp, player->Level, GetParam());
     const double budget = strongAttack * (isUltra ? kUltraBudget : kUltimateBudget);
     EXPECT_NEAR(damage, budget, budget * kBudgetTolerance);
   }
@@ -123,7 +126,9 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
 
 TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
   for (const bool isUltra : {false, true}) {
-    const auto skillOf = [isUltra](const CharacterInfo& sheet) { return MoveOf(sheet, isUltra).projectile.source; };
+    const auto skillOf = [isUltra](const CharacterInfo& sheet) {
+      return MoveOf(sheet, isUltra).projectile.source;
+    };
     if (skillOf(CharacterInfo::OfHero(GetParam()))) {
       for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
     }
@@ -132,7 +137,8 @@ TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
       if (!skill) continue;
       // The first fighter with a skill plays every scene, and the others who share it one each.
       bool isFirst = true;
-      for (int other = 0; other < id && isFirst; ++other) isFirst = skillOf(CharacterInfo::OfComputer(other)) != skill;
+      for (int other = 0; other < id && isFirst; ++other)
+        isFirst = skillOf(CharacterInfo::OfComputer(other)) != skill;
       const std::span<const Scene> all = kScenes;
       for (const Scene& scene : isFirst ? all : all.subspan(static_cast<size_t>(id) % all.size(), 1)) {
         Perform(false, id, isUltra, scene);

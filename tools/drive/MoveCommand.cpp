@@ -5,6 +5,7 @@
 
 #include "drive/Command.h"
 #include "fight/BaseCharacter.h"
+#include "fight/ai/AIControl.h"
 #include "fight/arena/Arena.h"
 #include "platform/base/Saturate.h"
 #include "platform/base/Time.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kTrainingPartner = 25;
 /// Neither fighter falls to one move.
 constexpr int kSturdyHp = 9999;
+constexpr float kEndlessRange = 10000;
 constexpr float kLongestWait = 15;
 /// For the camera to come to rest, and for the effects of the move before to die away.
 constexpr float kSettleSeconds = 1.5f;
@@ -31,7 +33,8 @@ struct MoveOptions {
   explicit MoveOptions(Args& args) : hero(args.Next<int>("HERO")) {
     const std::string move = args.Next("ultimate or ultra");
     isUltra = move == "ultra";
-    if (!isUltra && move != "ultimate") throw std::invalid_argument("expected ultimate or ultra, not " + move);
+    if (!isUltra && move != "ultimate")
+      throw std::invalid_argument("expected ultimate or ultra, not " + move);
     while (!args.Empty()) Read(args.Next("OPTION"), args);
   }
 
@@ -84,7 +87,8 @@ void Recast(BaseCharacter& fighter, int id, bool isHero, float x) {
   member.maxHP = member.hp = kSturdyHp;
   fighter._critRate = 0;
   fighter.SetPosition({x, 0});
-  fighter.SetTraining(!isHero);
+  // Without any rates, and with its opponent always in reach, the computer stands still.
+  if (auto* ai = fighter.GetNode().Get<AIControl>()) ai->aiParam = {.melee_range = kEndlessRange};
   fighter.StartFight();
 }
 
