@@ -74,7 +74,8 @@ void NpcControl::Update() {
   animator->Skeleton().speed = Pace();
 }
 
-float NpcControl::Pace() const { return Opponent().isStrongSkill ? kSlowedPace : 1; }
+// Its own strong skill keeps its timetable, so the casting pose has to keep up with that.
+float NpcControl::Pace() const { return Opponent().isStrongSkill && !isStrongSkill ? kSlowedPace : 1; }
 
 void NpcControl::AlertAI(StateID stateID) { aiControl->Alert(stateID); }
 
