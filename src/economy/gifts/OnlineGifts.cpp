@@ -1,0 +1,67 @@
+#include "economy/gifts/OnlineGifts.h"
+
+#include <fmt/core.h>
+
+#include "core/heroes/RandomPicks.h"
+#include "core/save/DataManager.h"
+#include "core/time/TrueTime.h"
+
+namespace ink::OnlineGifts {
+namespace {
+
+using enum ItemState;
+
+constexpr int kCoinsPerChapter = 1000;
+constexpr int kGemsPerChapter = 30;
+
+StoredFlag VideoCollected(int row) { return StoredFlag(fmt::format("onlinereward.itemonline{}", row)); }
+
+void CountAndSave() {
+  DataManager::I().UpdateDailyMission(TypeMission::ONLINE_GIFT, 1);
+  DataManager::I().SaveGameData();
+}
+
+}  // namespace
+
+int SecondsLeft() { return kWaitSeconds - TrueTime::I().time_get_online_reward; }
+
+ItemState TimedState(int row) {
+  const int last = DataManager::I().saveData.get_online_reward_counter;
+  if (row <= last) return COLLECTED;
+  if (row - 1 > last) return WAIT_COUNTDOWN;
+  return SecondsLeft() <= 0 ? WAIT_COLLECT : TIMER_COUNTDOWN;
+}
+
+ItemState VideoState(int row) {
+  if (row > 0 && !VideoCollected(row - 1)) return WAIT_COUNTDOWN;
+  if (VideoCollected(row)) return COLLECTED;
+  const GameSaveData& save = DataManager::I().saveData;
+  const int last = save.get_online_reward_counter;
+  return row > last || save.get_online_reward_counter_video > last ? TimedState(row) : WAIT_COLLECT;
+}
+
+Item Grown(Item base) {
+  const int chapter = DataManager::I().MapCurrent;
+  if (base.type == TypeItem::COIN) base.value += kCoinsPerChapter * chapter;
+  if (base.type == TypeItem::GEM) base.value += kGemsPerChapter * chapter;
+  return base;
+}
+
+void MarkTimedCollected(int row) {
+  DataManager::I().saveData.get_online_reward_counter = row;
+  TrueTime::I().OnResetTimeGetRewardOnline();
+  CountAndSave();
+}
+
+void MarkVideoCollected(int row) {
+  ++DataManager::I().saveData.get_online_reward_counter_video;
+  VideoCollected(row) = true;
+  CountAndSave();
+}
+
+void Hand(Item gift, const std::string& location, bool isX2) {
+  if (gift.type == TypeItem::STONE) gift.id = RandomPicks::RandomStoneCommon();
+  gift.ShowGrant(location, isX2);
+}
+
+}  // namespace ink::OnlineGifts
