@@ -40,6 +40,7 @@ struct Framework : GameFixture {
 };
 
 TEST_F(Framework, TheBackStackRemembersAndALaterSwitchCancelsAnEarlierOne) {
+  Do("set isCollectDailyGift 1");
   ViewManager::BackEmptyWithView(ViewIndex::CreditView, nullptr, Note("credits"));
   Wait(1);
   EXPECT_THAT(BackStack(), ElementsAre(ViewIndex::MenuView));
@@ -56,6 +57,7 @@ TEST_F(Framework, TheBackStackRemembersAndALaterSwitchCancelsAnEarlierOne) {
 }
 
 TEST_F(Framework, AFailedSwitchEndsOnTheMenuWithTheCoverLifted) {
+  Do("set isCollectDailyGift 1");
   ExpectError("[ViewManager] Not found UnlockFighterView");
   ViewManager::SwitchBehindCover(ViewIndex::UnlockFighterView);
   Wait(2);

@@ -23,6 +23,7 @@ struct Boot : GameFixture {
 };
 
 TEST_F(Boot, AnOptionalUpdateLetsThePlayerInHoweverItIsClosed) {
+  Do("set isCollectDailyGift 1");
   TapToPlayWith("remote.json", R"({"version_current": 2})");
   EXPECT_THAT(Dialogs(), ElementsAre("MessageWithOptionDialog"));
   Back();
@@ -48,6 +49,8 @@ TEST_F(Boot, TheBlockedCountryGetsAMessageAndThenAQuit) {
 TEST_F(Boot, AWeekendStartsTheDoubleGemSaleOnce) {
   StartAtMenu();
   EXPECT_FALSE(CurrentUser::main().x2SuperSaleSchedule.IsCounDown());
+  // The guidance takes the place of the new day's gift.
+  Prefs::SetInt("MenuView", 1);
   driver.Options().engine.now = "2026-01-10T10:00:00";
   Restart();
   EXPECT_TRUE(CurrentUser::main().x2SuperSaleSchedule.IsCounDown());

@@ -7,6 +7,7 @@
 #include "drive/Controls.h"
 #include "drive/Samples.h"
 #include "gui/covers/GlobalGUI.h"
+#include "shell/boot/BootGameManager.h"
 
 namespace ink {
 
@@ -71,8 +72,14 @@ void GameFixture::SkipVideo() {
 
 void GameFixture::StartAtMenu() {
   Do("set quorl.first 1");
+  // The daily gift is held back during the arrival, and left to be collected.
+  const bool isGiftDue = Do("get isCollectDailyGift")["value"] != 1;
+  Do("set isCollectDailyGift 1");
+  WaitFor([&] { return CanTap("InitGame"); }, "the title");
+  BootGameManager::isFirstOpen() = true;
   Tap("InitGame");
   WaitFor("MenuView");
+  if (isGiftDue) Saved().isCollectDailyGift = false;
   ReachMenus(driver);
 }
 

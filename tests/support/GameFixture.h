@@ -35,7 +35,7 @@ class GameFixture : public testing::Test {
   void WatchVideo();
   void SkipVideo();
 
-  /// Starts as a returning player does, and ends on the main menu with every dialog closed.
+  /// Starts as a returning player does, and ends on the main menu with no dialog, gift or offer open.
   void StartAtMenu();
 
   /// An orderly quit, then `StartAtMenu`.

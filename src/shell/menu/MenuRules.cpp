@@ -1,0 +1,51 @@
+#include "shell/menu/MenuRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/match/GameManager.h"
+#include "core/config/ConfigDataManager.h"
+#include "core/save/DataManager.h"
+#include "platform/system/Prefs.h"
+
+namespace ink::MenuRules {
+namespace {
+
+constexpr int kComboPacks = 11;
+
+bool AnyHero(bool (*test)(const HeroDataRecord&)) {
+  return std::ranges::any_of(ConfigDataManager::I().configHeroData.records, test);
+}
+
+bool CanPayFor(const HeroDataRecord& hero) {
+  const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
+  return hero.getUnlocked() ? prices.GetCostUpgrade(hero.id) <= DataManager::I().brell()
+                            : prices.GetGemUnlock(hero.id).value <= DataManager::I().diamond();
+}
+
+bool CanAssemble(const HeroDataRecord& hero) {
+  const Cost cost = ConfigDataManager::HeroPrices().GetFragmentUnlock(hero.id);
+  const DataManager& data = DataManager::I();
+  return !hero.getUnlocked() && data.GetFragment(hero.id) >= cost.value &&
+         data.TotalLevel() >= cost.LevelRequire;
+}
+
+}  // namespace
+
+bool isTutorialShop() { return AnyHero(CanPayFor); }
+
+bool IsHeroAffordable() { return AnyHero(CanPayFor) || AnyHero(CanAssemble); }
+
+bool HasNewHero() {
+  return AnyHero([](const HeroDataRecord& hero) { return GameManager::I().IsNewHero(hero.id); });
+}
+
+bool IsComboPackLeft() {
+  for (int pack = 0; pack < kComboPacks; ++pack) {
+    if (Prefs::GetInt(fmt::format("combo.pack{}", pack)) != 1) return true;
+  }
+  return false;
+}
+
+}  // namespace ink::MenuRules

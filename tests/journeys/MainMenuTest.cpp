@@ -1,0 +1,76 @@
+#include "battle/match/GameManager.h"
+#include "core/audio/AudioManager.h"
+#include "platform/system/Prefs.h"
+#include "support/GameFixture.h"
+
+namespace ink {
+namespace {
+
+class MainMenu : public GameFixture {};
+
+TEST_F(MainMenu, AnUnclaimedWinIsCreditedOnceWithTheStarsItEarned) {
+  StartAtMenu();
+  for (int recovery = 0; recovery < 2; ++recovery) {
+    Saved().CacheLevelWin({.level = 14, .map = 3, .isWin = true, .isStars = {true, false, true}});
+    Restart();
+    EXPECT_EQ(Saved().TotalLevel(), 60);
+    EXPECT_EQ(Saved().OnGetUnlockLevel(0, 0, 4), 1);
+    EXPECT_TRUE(Saved().GetCompletedLevel(14, 0, 3));
+    EXPECT_EQ(Saved().GetStarLevel(14, 0, 3, 1), 0);
+    EXPECT_EQ(Saved().StarReward.Get(), 2);
+    EXPECT_FALSE(Saved().GetCacheLevelWin().isWin);
+  }
+}
+
+TEST_F(MainMenu, LockedFeaturesNameTheirLevelAndTakenOffersGo) {
+  Do("set campaign.target.level 4");
+  StartAtMenu();
+  for (const auto& [button, level] :
+       {std::pair{"OnTalent", "level 5"}, {"OnStartTournament", "level 10"}, {"OnPVP", "level 10"}}) {
+    Tap(button);
+    EXPECT_TRUE(Shows(level)) << button;
+    Back();
+  }
+  EXPECT_TRUE(CanTap("OnShowStarterPack"));
+  Prefs::SetInt("combo.pack5", 1);
+  Back();
+  EXPECT_TRUE(IsOpen("ExitGameDialog"));
+  Back();
+  EXPECT_FALSE(CanTap("OnShowStarterPack"));
+}
+
+TEST_F(MainMenu, SettingsTakeEffectAndAreKept) {
+  StartAtMenu();
+  Tap("OnSetting");
+  Wait(0.5f);
+  Tap("OnMusicChange");
+  EXPECT_FALSE(AudioManager::I().isMusicPlaying());
+  Tap("OnShowTableLang");
+  Wait(0.5f);
+  Tap("OnSelectLang:2");
+  Restart();
+  Tap("OnSetting");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("日本語"));
+  EXPECT_FALSE(Saved().isMusicOn);
+}
+
+TEST_F(MainMenu, TheArenaOpensOnTheLastBeatenBossTeamAndLocksTheRest) {
+  Do("set campaign.target.map 4");
+  StartAtMenu();
+  Tap("OnStartGame");
+  WaitFor("ArenaView");
+  Tap("OnToggle:2");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("CHAPTER 4"));
+  Tap("btnNextBoss");
+  Tap("OnNext3vs3");
+  EXPECT_TRUE(Shows("Defeat the last boss of chapter 5 first"));
+  Back();
+  Tap("btnNextDif");
+  Tap("OnNext3vs3");
+  EXPECT_TRUE(Shows("Win in easy mode first"));
+}
+
+}  // namespace
+}  // namespace ink
