@@ -29,6 +29,9 @@ INK_CONTENT_CHECK(Tables) {
   for (const ConfigDailyMissionRecord& task : tables.configDailyMission.records) {
     Expect(check, Localization::HasKey(task.desciption), "ConfigDailyMission", task.desciption);
   }
+  for (const ConfigDailyMissionRecord& goal : tables.configAchivement.records) {
+    Expect(check, Localization::HasKey(goal.txtQuestAchivement), "ConfigAchivement", goal.txtQuestAchivement);
+  }
 }
 
 INK_CONTENT_CHECK(RankArt) {
