@@ -5,6 +5,7 @@
 #include "economy/grants/ItemSlot.h"
 #include "platform/effects/Animator.h"
 #include "platform/scene/TemplateReader.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
 #include "progression/quests/QuestRoutes.h"
