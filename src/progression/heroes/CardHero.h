@@ -24,12 +24,10 @@ class CardHero : public Component {
 
   int index_fighter = 0;
 
- protected:
+ private:
   Handle<Image> imgBackground;
   Handle<Portrait> imgAvatar;
   Handle<Node> objSelect;
-
- private:
   Handle<Text> txtName;
   Handle<Image> imgRank;
   Handle<HeroProgress> progress_;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 3> idleAnims{"idle_1_1", "idle_2_1", "idle_3_1"};
 /// Heroes who stand side by side should not breathe in step.
 constexpr float kIdleOffset = 0.3f;
+constexpr float kFlashSeconds = 0.5f;
 
 }  // namespace
 
@@ -63,6 +64,11 @@ void HeroUIManager::Dress(const HeroDataRecord& hero, int rankUps) {
 }
 
 void HeroUIManager::ShowOff() const { skeleton->Perform("idle_Show"); }
+
+void HeroUIManager::Celebrate() const {
+  skeleton->Flash(Color::White(), kFlashSeconds);
+  ShowOff();
+}
 
 void HeroUIManager::ShowOffAfter(int leastSeconds, int mostSeconds) {
   if (!autoAnim) return;

@@ -21,6 +21,8 @@ class HeroUIManager : public Component {
 
   /// Plays the show-off animation now.
   void ShowOff() const;
+  /// The same, out of a white flash.
+  void Celebrate() const;
   FighterFigure& Figure() const;
 
   void Load(TemplateReader& reader) override;

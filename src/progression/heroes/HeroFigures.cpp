@@ -1,0 +1,38 @@
+#include "progression/heroes/HeroFigures.h"
+
+#include "battle/match/GameManager.h"
+#include "core/heroes/HeroDataRecord.h"
+#include "fight/data/CharacterInfo.h"
+
+namespace ink {
+namespace {
+
+std::int64_t ShownHp(int hp) { return std::int64_t{hp} * GameConfig::SCALE_HP_UI_SHOW; }
+
+HeroFigures AtLevel(const HeroDataRecord& hero, int level) {
+  const CharacterInfo& sheet = GameManager::GetCharacterInfor(hero.id);
+  return {ShownHp(sheet.getMaxHP(hero.getRank_Upped(), level, hero.id)),
+          sheet.totalDamage(hero.getRank_Upped(), level, hero.id),
+          GameManager::I().OnGetCrit(hero.id, level, true)};
+}
+
+}  // namespace
+
+HeroFigures HeroFigures::Now(const HeroDataRecord& hero) { return AtLevel(hero, hero.getLevel()); }
+
+HeroFigures HeroFigures::AtNextLevel(const HeroDataRecord& hero) { return AtLevel(hero, hero.getLevel() + 1); }
+
+HeroFigures HeroFigures::AtNextRank(const HeroDataRecord& hero) {
+  const CharacterInfo& sheet = GameManager::GetCharacterInfor(hero.id);
+  return {ShownHp(sheet.getMaxHP_NextRank(hero.getRank_Upped(), hero.getLevel(), hero.id)),
+          sheet.totalDamage_NextRank(hero.getRank_Upped(), hero.getLevel(), hero.id),
+          GameManager::I().OnGetCritNextRank(hero.id)};
+}
+
+HeroFigures HeroFigures::AtBest(const HeroDataRecord& hero) {
+  HeroFigures best = AtLevel(hero, hero.getMaxLevel_RankCurrent());
+  best.crit = GameManager::I().OnGetCritMax(hero.id);
+  return best;
+}
+
+}  // namespace ink
