@@ -9,7 +9,7 @@ namespace ink {
 
 class Text;
 
-/// The rows for a hero's hit points, attack, crit damage and crit rate. Template: "ui/parts/HeroStats".
+/// The rows for a hero's hit points, attack, crit damage and crit rate. Template: "ui/heroes/parts/Stats".
 class HeroStats : public Component {
  public:
   /// In the order of the rows.

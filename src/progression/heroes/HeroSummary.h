@@ -9,7 +9,7 @@ class Image;
 class Text;
 struct HeroDataRecord;
 
-/// The panel that introduces a hero: name, rank, level and figures. Template: "ui/parts/HeroSummary".
+/// The panel that introduces a hero: name, rank, level and figures. Template: "ui/heroes/parts/Summary".
 class HeroSummary : public Component {
  public:
   void Show(const HeroDataRecord& hero, int levelCap) const;
