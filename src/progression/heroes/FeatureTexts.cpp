@@ -26,12 +26,15 @@ FeatureText Describe(const Feature& feature, std::string plain) {
     case HeroOption::CRIT_DMG: return Boost(feature, "Hero.CritDamage");
     case HeroOption::Speed: return {Localize("Feature.Speed"), std::move(plain)};
     case HeroOption::KI: return {Localize("Feature.Energy"), std::move(plain)};
-    case HeroOption::CRIT_rate: return {Localize("Feature.Gain", Localize("Hero.CritRate")), std::move(plain)};
+    case HeroOption::CRIT_rate:
+      return {Localize("Feature.Gain", Localize("Hero.CritRate")), std::move(plain)};
     default: return {"", std::move(plain)};
   }
 }
 
-std::string ForAll(const std::string& text, bool isAll) { return isAll ? Localize("Feature.AllHeroes", text) : text; }
+std::string ForAll(const std::string& text, bool isAll) {
+  return isAll ? Localize("Feature.AllHeroes", text) : text;
+}
 
 }  // namespace
 
@@ -51,7 +54,8 @@ FeatureText FeatureText::Tooltip(const Feature& feature, bool isReached) {
     const std::string plain = Localize("Feature.ForHero", FeaturePercent(feature));
     return Describe(feature, ForAll(plain, feature.isAllHeroes && isReached));
   }
-  return {FormatText("<b>{0}</b>", feature._name), FormatText("{0}\n<size=12>{1}</size>", feature.feature, kSkillDamage)};
+  return {FormatText("<b>{0}</b>", feature._name),
+          FormatText("{0}\n<size=12>{1}</size>", feature.feature, kSkillDamage)};
 }
 
 }  // namespace ink

@@ -20,7 +20,9 @@ HeroFigures AtLevel(const HeroDataRecord& hero, int level) {
 
 HeroFigures HeroFigures::Now(const HeroDataRecord& hero) { return AtLevel(hero, hero.getLevel()); }
 
-HeroFigures HeroFigures::AtNextLevel(const HeroDataRecord& hero) { return AtLevel(hero, hero.getLevel() + 1); }
+HeroFigures HeroFigures::AtNextLevel(const HeroDataRecord& hero) {
+  return AtLevel(hero, hero.getLevel() + 1);
+}
 
 HeroFigures HeroFigures::AtNextRank(const HeroDataRecord& hero) {
   const CharacterInfo& sheet = GameManager::GetCharacterInfor(hero.id);

@@ -7,7 +7,8 @@ namespace ink {
 class Animator;
 class ParticleSystem;
 
-/// The burst of light over a hero who has grown stronger. Template: "ui/heroes/parts/Fx", placed at the hero's feet.
+/// The burst of light over a hero who has grown stronger. Template: "ui/heroes/parts/Fx", placed at the
+/// hero's feet.
 class HeroFx : public Component {
  public:
   void PlayLevelUp() const;

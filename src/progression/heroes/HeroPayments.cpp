@@ -4,7 +4,7 @@
 
 #include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
-#include "economy/casino/CasinoView.h"
+#include "economy/casino/CasinoFeature.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
@@ -30,19 +30,20 @@ bool HasGems(int price) {
 
 bool SpendFragments(int hero, int price, std::string_view location) {
   const int held = DataManager::I().GetFragment(hero);
-  held >= price ? DataManager::I().AddFragment(hero, -price, location) : Prompts::NotEnoughFragments(held, price);
+  held >= price ? DataManager::I().AddFragment(hero, -price, location)
+                : Prompts::NotEnoughFragments(held, price);
   return held >= price;
 }
 
 bool UnlockWithFragments(const HeroDataRecord& hero) {
   const Cost cost = ConfigDataManager::HeroPrices().GetFragmentUnlock(hero.id);
   if (IsFragmentUnlockOpen(hero)) return SpendFragments(hero.id, cost.value, "ShopView");
-  DialogManager::Show(
-      DialogIndex::MessageWithOptionDialog,
-      MessageWithOptionDialogParams{
-          .msg = Localize("Heroes.NotiLevel", LevelName(cost.LevelRequire), Localize("Other.StoryMode"), hero.name),
-          .OnOptionButton = [] { ViewManager::SwitchBehindCover(ViewIndex::SelectMapView); },
-          .option = Localize("Hero.Play")});
+  DialogManager::Show(DialogIndex::MessageWithOptionDialog,
+                      MessageWithOptionDialogParams{
+                          .msg = Localize("Heroes.NotiLevel", LevelName(cost.LevelRequire),
+                                          Localize("Other.StoryMode"), hero.name),
+                          .OnOptionButton = [] { ViewManager::SwitchBehindCover(ViewIndex::SelectMapView); },
+                          .option = Localize("Hero.Play")});
   return false;
 }
 
@@ -59,7 +60,7 @@ bool UnlockWithTickets(int hero) {
     return true;
   }
   Prompts::NotEnough("Heroes.TicketSpin", [hero] {
-    CasinoView::IdFromShop() = hero;
+    CasinoFeature::I().IdFromShop = hero;
     ViewManager::SwitchBehindCover(ViewIndex::CasinoView);
   });
   return false;
@@ -99,14 +100,18 @@ bool PayForRank(const HeroDataRecord& hero) {
 
 int RankUpGems(const HeroDataRecord& hero) { return RankValue(hero.getRank()) * kGemsPerRank; }
 
-int RankUpVideos(const HeroDataRecord& hero) { return RankValue(hero.getRank()) * kVideosPerRank - kVideoDiscount; }
+int RankUpVideos(const HeroDataRecord& hero) {
+  return RankValue(hero.getRank()) * kVideosPerRank - kVideoDiscount;
+}
 
 bool IsFragmentUnlockOpen(const HeroDataRecord& hero) {
-  return DataManager::I().TotalLevel() >= ConfigDataManager::HeroPrices().GetFragmentUnlock(hero.id).LevelRequire;
+  return DataManager::I().TotalLevel() >=
+         ConfigDataManager::HeroPrices().GetFragmentUnlock(hero.id).LevelRequire;
 }
 
 std::string LevelName(int totalLevel) {
-  return fmt::format("{}.{}", totalLevel / GameConfig::LEVELS_PER_MAP + 1, totalLevel % GameConfig::LEVELS_PER_MAP + 1);
+  return fmt::format("{}.{}", totalLevel / GameConfig::LEVELS_PER_MAP + 1,
+                     totalLevel % GameConfig::LEVELS_PER_MAP + 1);
 }
 
 std::string UnlockVideo(int hero) { return fmt::format("Unlock_Hero_{}", hero); }

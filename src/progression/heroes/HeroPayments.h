@@ -8,8 +8,8 @@ namespace ink {
 
 struct HeroDataRecord;
 
-/// Paying to advance a hero. Each `PayFor…` takes the whole price and answers true, or takes nothing, tells the
-/// player what is missing and answers false.
+/// Paying to advance a hero. Each `PayFor…` takes the whole price and answers true, or takes nothing, tells
+/// the player what is missing and answers false.
 namespace HeroPayments {
 
 /// With gems, fragments or spin tickets. An offer costs nothing here, and no other currency can pay.

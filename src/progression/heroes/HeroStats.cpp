@@ -16,7 +16,8 @@ INK_COMPONENT(HeroStats);
 void HeroStats::Load(TemplateReader& reader) {
   reader.BindAll("title", titles_);
   reader.BindAll("value", values_);
-  if (titles_.size() != kTitleKeys.size() || values_.size() != kTitleKeys.size()) reader.Fail("needs four rows");
+  if (titles_.size() != kTitleKeys.size() || values_.size() != kTitleKeys.size())
+    reader.Fail("needs four rows");
 }
 
 void HeroStats::Show(const HeroFigures& figures) const {
@@ -30,7 +31,8 @@ void HeroStats::Show(const Values& values) const {
 
 void HeroStats::SetMaxTitles(bool isMax) const {
   for (size_t row = 0; row < titles_.size(); ++row) {
-    isMax ? titles_[row]->SetKey("Hero.MaxStat", Localize(kTitleKeys[row])) : titles_[row]->SetKey(kTitleKeys[row]);
+    isMax ? titles_[row]->SetKey("Hero.MaxStat", Localize(kTitleKeys[row]))
+          : titles_[row]->SetKey(kTitleKeys[row]);
   }
 }
 

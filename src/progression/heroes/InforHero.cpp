@@ -56,7 +56,8 @@ void InforHero::ShowFigures(const HeroDataRecord& hero) const {
     critRise = std::abs(next.crit.critValue - now.crit.critValue);
   }
   stats_->Show(HeroStats::Values{Value(now.hp, hpRise), Value(now.attack, attackRise),
-                                 Value(now.crit.critValue, critRise, "%"), FormatText("{0}%", now.crit.critRate)});
+                                 Value(now.crit.critValue, critRise, "%"),
+                                 FormatText("{0}%", now.crit.critRate)});
 }
 
 }  // namespace ink

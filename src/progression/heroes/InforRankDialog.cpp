@@ -88,7 +88,8 @@ class InforRankDialog : public BaseDialog {
     btnPrev->SetActive(index > 0);
     btnNext->SetActive(index < totalRank - 1);
     Tween::KillWithin(*rectTf);
-    Tween::Move(*rectTf, {-kPageWidth * static_cast<float>(index), rectTf->Position().y}, kSlideSeconds).Unscaled();
+    Tween::Move(*rectTf, {-kPageWidth * static_cast<float>(index), rectTf->Position().y}, kSlideSeconds)
+        .Unscaled();
     for (int k = 0; k < totalRank; ++k) heroes[k].Focus(k == index);
   }
 

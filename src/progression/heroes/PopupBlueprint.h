@@ -9,8 +9,8 @@ namespace ink {
 class Animator;
 class CardHero;
 
-/// A pick of one card out of several, which shows a fragment of a random hero, and then an unlock panel if that
-/// hero is locked and enough fragments are held. It credits nothing, and destroys itself when it closes.
+/// A pick of one card out of several, which shows a fragment of a random hero, and then an unlock panel if
+/// that hero is locked and enough fragments are held. It credits nothing, and destroys itself when it closes.
 class PopupBlueprint : public Popup {
  public:
   void Show() override { Show({}); }

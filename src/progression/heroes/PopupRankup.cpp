@@ -106,7 +106,8 @@ class PopupRankup : public BaseDialog {
     const int held = DataManager::I().GetFragment(IDHero);
     const int needed = Hero().ValueStoneRequire();
     const int gems = HeroPayments::RankUpGems(Hero());
-    txtStoneRequire->SetText(FormatText("<color={0}>{1}</color>/{2}", held >= needed ? "white" : "red", held, needed));
+    txtStoneRequire->SetText(
+        FormatText("<color={0}>{1}</color>/{2}", held >= needed ? "white" : "red", held, needed));
     txtGemRequire->SetNumber(gems);
     txtGemRequire->color = PriceColor(DataManager::I().diamond() >= gems);
   }

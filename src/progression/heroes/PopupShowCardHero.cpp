@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kSecondsBeforeHint = 1;
 
-/// Turns over a card of hero fragments, and may offer as many again for a video. It cannot be closed before the
-/// card has turned, nor while the video runs.
+/// Turns over a card of hero fragments, and may offer as many again for a video. It cannot be closed before
+/// the card has turned, nor while the video runs.
 class PopupShowCardHero : public BaseDialog {
  public:
   void Load(TemplateReader& reader) override {

@@ -25,7 +25,8 @@ constexpr float kSecondsBeforeClosing = 1;
 int KnownHero(int id) {
   const int count = ConfigDataManager::I().configHeroData.Count();
   if (id < 0) Log::Warning("ID không được nhỏ hơn 0, đã reset về 0");
-  if (id >= count) Log::Warning("ID {0} vượt quá giới hạn danh sách (Count: {1}), đã reset về giới hạn cuối.", id, count);
+  if (id >= count)
+    Log::Warning("ID {0} vượt quá giới hạn danh sách (Count: {1}), đã reset về giới hạn cuối.", id, count);
   return std::clamp(id, 0, count - 1);
 }
 

@@ -1,4 +1,3 @@
-#include "battle/InGameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/match/PlayState.h"
 #include "core/save/StoredValue.h"
@@ -17,7 +16,8 @@ namespace {
 
 constexpr float kSecondsBeforeExit = 3;
 
-/// Offers a locked hero after a won fight, for a video or for nothing. The very first offer has no close button.
+/// Offers a locked hero after a won fight, for a video or for nothing. The very first offer has no close
+/// button.
 class PopupUnlockHeroByAds : public BaseDialog {
  public:
   void Load(TemplateReader& reader) override {
@@ -66,7 +66,6 @@ class PopupUnlockHeroByAds : public BaseDialog {
     if (!_isUnlockAds) return OnShowPopupUnlock();
     AdsManager::I().ShowRewardBasedVideo(HeroPayments::UnlockVideo(_idHero), this, [this](bool isEarned) {
       if (!isEarned) return btnUnlock->SetActive(true);
-      if (InGameManager* fight = InGameManager::Existing()) fight->OnUnlockHeroAds(_idHero);
       OnShowPopupUnlock();
     });
   }

@@ -19,9 +19,10 @@ namespace ink {
 void ShopView::UnlocFighter(CurrencyType currencyType) {
   const HeroDataRecord& hero = Selected();
   if (currencyType == CurrencyType::ADS) {
-    AdsManager::I().ShowRewardBasedVideo(HeroPayments::UnlockVideo(hero.id), this, [this, &hero](bool isEarned) {
-      if (isEarned) Unlock(hero, true);
-    });
+    AdsManager::I().ShowRewardBasedVideo(HeroPayments::UnlockVideo(hero.id), this,
+                                         [this, &hero](bool isEarned) {
+                                           if (isEarned) Unlock(hero, true);
+                                         });
   } else if (HeroPayments::PayForUnlock(hero, currencyType)) {
     Unlock(hero, false);
   }
@@ -43,10 +44,11 @@ void ShopView::OnUpgradeHero() {
   AdvanceGuidance();
   const HeroDataRecord& hero = Selected();
   if (hero.getLevel() + 1 >= hero.getMaxLevel_RankCurrent() && hero.isShowRankup()) {
-    return DialogManager::Show(DialogIndex::MessageWithOptionDialog,
-                               MessageWithOptionDialogParams{.msg = Localize("Other.WarningEvolve"),
-                                                             .OnOptionButton = WhileAlive(this, [this] { OnRankup(); }),
-                                                             .option = Localize("Other.Evolve")});
+    return DialogManager::Show(
+        DialogIndex::MessageWithOptionDialog,
+        MessageWithOptionDialogParams{.msg = Localize("Other.WarningEvolve"),
+                                      .OnOptionButton = WhileAlive(this, [this] { OnRankup(); }),
+                                      .option = Localize("Other.Evolve")});
   }
   if (!HeroPayments::PayForLevel(hero)) return;
   PlaySound(MenuSoundIndex::UPGRADE);

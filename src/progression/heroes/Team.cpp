@@ -1,6 +1,5 @@
 #include "progression/heroes/Team.h"
 
-#include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "platform/base/Random.h"
@@ -61,11 +60,7 @@ int FindHeroId(int slot) {
 
 void AnnouncePower() {
   GameManager& match = GameManager::I();
-  if (const InGameManager* fight = match.isInGamePlay ? InGameManager::Existing() : nullptr) {
-    match.CheckPower(fight->player, fight->player2, fight->player3);
-  } else {
-    match.CheckPower(match.player, match.player2, match.player3);
-  }
+  match.CheckPower(match.player, match.player2, match.player3);
 }
 
 }  // namespace ink::Team

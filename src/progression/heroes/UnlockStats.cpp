@@ -19,7 +19,9 @@ constexpr int kAnnounced = 2;
 constexpr float kTooltipSeconds = 2;
 constexpr float kAnnouncementSeconds = 4;
 
-std::string FlagKey(int hero, int feature) { return FormatText("first.unlock.hero_{0}.feature_{1}", hero, feature); }
+std::string FlagKey(int hero, int feature) {
+  return FormatText("first.unlock.hero_{0}.feature_{1}", hero, feature);
+}
 
 bool HasReached(const HeroDataRecord& hero, int feature) {
   return hero.getLevel() + 1 >= hero.feature_atlevel.at(feature).Level_Require;
@@ -49,7 +51,8 @@ void UnlockStats::Load(TemplateReader& reader) {
 
 void UnlockStats::OnCheckFeature(const HeroDataRecord& hero) const {
   for (int i = 0; i < std::ssize(levelStats); ++i) {
-    if (hero.getLevel() + 1 == hero.feature_atlevel[i].Level_Require) Prefs::SetInt(FlagKey(hero.id, i), kToAnnounce);
+    if (hero.getLevel() + 1 == hero.feature_atlevel[i].Level_Require)
+      Prefs::SetInt(FlagKey(hero.id, i), kToAnnounce);
   }
 }
 
@@ -97,8 +100,8 @@ void UnlockStats::OnShowUnlockFeature(int hero, int idFeature) {
 void UnlockStats::OnBtnFeature(int id) {
   const HeroDataRecord& hero = ConfigDataManager::Hero(idHero);
   const FeatureText told = FeatureText::Tooltip(hero.feature_atlevel.at(id), HasReached(hero, id));
-  DialogManager::I().ShowToolTip(levelStats.at(id).imgBG->GetNode().WorldPosition(), told.title, told.text, {},
-                                 kTooltipSeconds);
+  DialogManager::I().ShowToolTip(levelStats.at(id).imgBG->GetNode().WorldPosition(), told.title, told.text,
+                                 {}, kTooltipSeconds);
 }
 
 void UnlockStats::LevelStats::SetData(std::string_view desc, bool isLocked, const Sprite& icon) const {

@@ -17,7 +17,8 @@ INK_DRIVE_SAMPLE(PopupUnlockHeroByAds) {
 }
 
 INK_DRIVE_SAMPLE(PopupShowCardHero) {
-  DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams{.ID = 2, .value = 3, .isX2 = true});
+  DialogManager::Show(DialogIndex::PopupShowCardHero,
+                      PopupShowCardHeroParams{.ID = 2, .value = 3, .isX2 = true});
 }
 
 }  // namespace ink

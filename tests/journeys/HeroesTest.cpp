@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "battle/match/GameManager.h"
+#include "core/config/ConfigDataManager.h"
+#include "gui/dialogs/DialogManager.h"
+#include "gui/views/ViewManager.h"
+#include "platform/system/Prefs.h"
+#include "progression/heroes/HeroDialogParams.h"
+#include "progression/heroes/HeroFigures.h"
+#include "progression/heroes/HeroPayments.h"
+#include "progression/heroes/Team.h"
+#include "support/GameFixture.h"
+
+namespace ink {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Heroes : public GameFixture {
+ protected:
+  void SetUp() override {
+    Do("set ShopView 2");
+    StartAtMenu();
+  }
+
+  static const HeroDataRecord& Hero(int id) { return ConfigDataManager::Hero(id); }
+  static std::array<int, 3> Slots() { return {Team::HeroIn(1), Team::HeroIn(2), Team::HeroIn(3)}; }
+
+  void Visit(int hero, int slotId = 0) {
+    ViewManager::SwitchView(ViewIndex::ShopView, std::make_shared<ShopViewParams>(hero, slotId));
+    Wait(0.5f);
+  }
+
+  /// Taps, and expects a message in place of the purchase.
+  void ExpectRefused(std::string_view button, std::string_view message) {
+    Tap(button);
+    EXPECT_TRUE(Shows(message)) << message;
+    Back();
+  }
+};
+
+TEST_F(Heroes, EachWayUnlocksForItsWholePriceAndNoLess) {
+  Saved().AddDiamond(2999, "test");
+  Visit(2);
+  ExpectRefused("UnlocFighter:GEM", "Not enough Gems");
+  ExpectRefused("UnlocFighter:FRAGMENT", "Reach 1.5 in Story Mode to unlock Nyxa");
+  Saved().AddDiamond(1, "test");
+  Tap("UnlocFighter:GEM");
+  EXPECT_EQ(Saved().diamond(), 0);
+
+  Saved().AddFragment(3, 9, "test");
+  Visit(3);
+  ExpectRefused("UnlocFighter:FRAGMENT", "Not enough Fragments");
+  Saved().AddFragment(3, 1, "test");
+  Tap("UnlocFighter:FRAGMENT");
+  EXPECT_EQ(Saved().GetFragment(3), 0);
+
+  Saved().AddTicketSpin(9 - Saved().ticket_spin(), "test");
+  Visit(8);
+  ExpectRefused("UnlocFighter:TICKET_SPIN", "Not enough Spin Tickets");
+  Saved().AddTicketSpin(1, "test");
+  Tap("UnlocFighter:TICKET_SPIN");
+  EXPECT_EQ(Saved().ticket_spin(), 0);
+
+  Visit(4);
+  Tap("UnlocFighter:IAP");
+
+  Visit(1);
+  Tap("UnlocFighter:ADS");
+  SkipVideo();
+  EXPECT_FALSE(Hero(1).getUnlocked());
+  Tap("UnlocFighter:ADS");
+  WatchVideo();
+
+  for (const int id : {1, 2, 3, 4, 8}) EXPECT_TRUE(Hero(id).getUnlocked()) << id;
+  EXPECT_EQ(Saved().GetAchievement(TypeMission::UNLOCK_HERO)->number, 4) << "the video does not count";
+  EXPECT_EQ(HeroPayments::LevelName(20), "2.6");
+}
+
+TEST_F(Heroes, ALevelGivesWhatWasPromisedUntilTheRankCapsIt) {
+  Prefs::SetInt("hero00level", 28);
+  const int price = ConfigDataManager::HeroPrices().GetCostUpgrade(0);
+  Saved().AddBrell(price - 1, "test");
+  Visit(0);
+  ExpectRefused("OnUpgradeHero", "Not enough Coins");
+  Saved().AddBrell(1, "test");
+  Tap("OnUpgradeHero");
+  EXPECT_EQ(Saved().brell(), 0);
+  EXPECT_TRUE(Shows("Level 30/50"));
+  EXPECT_TRUE(Shows("[ALL] HP Boost"));
+  EXPECT_EQ(Prefs::GetInt("first.unlock.hero_0.feature_2"), 2);
+  GameManager::I().InvalidateCache();
+  EXPECT_TRUE(Shows(std::to_string(HeroFigures::Now(Hero(0)).hp))) << "the new bonus is counted at once";
+
+  Saved().AddBrell(999999, "test");
+  Tap("OnUpgradeHero");
+  EXPECT_EQ(Saved().brell(), 999999);
+  Tap("Evolve");
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupRankup"));
+}
+
+TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
+  Saved().AddFragment(0, 9, "test");
+  Visit(0);
+  Tap("btnRankup");
+  ExpectRefused("btnPay", "Not enough Gems");
+  Saved().AddDiamond(1000, "test");
+  ExpectRefused("btnPay", "Not enough Fragments");
+  Saved().AddFragment(0, 1, "test");
+  Tap("btnPay");
+  EXPECT_EQ(Hero(0).getRank(), ERank::C);
+  EXPECT_EQ(Saved().diamond() + Saved().GetFragment(0), 0);
+
+  // A stored count beyond the fifteen needed must still complete.
+  Prefs::SetInt("hero00C", 20);
+  Prefs::SetInt("remaining.rankup.hero.0", 1);
+  Tap("ShowRankup");
+  Tap("OnRankUpVideo");
+  WatchVideo();
+  EXPECT_EQ(Hero(0).getRank(), ERank::B);
+
+  Tap("ShowRankup");
+  EXPECT_TRUE(Shows("0/25"));
+  ExpectRefused("OnRankUpVideo", "refresh tomorrow");
+  Back();
+  EXPECT_TRUE(Shows("0/30")) << "the screen below knows the new rank";
+}
+
+TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
+  Hero(1).setUnlocked();
+  Visit(-1, 2);
+  Tap("OnButtonSelect");
+  EXPECT_THAT(Slots(), ElementsAre(0, -1, 1));
+  EXPECT_FALSE(CanTap("OnButtonSelect"));
+
+  Tap("OnButtonSelectHero:2");
+  Visit(1, 1);
+  Tap("Jump:0");
+  Tap("OnButtonSelect");
+  EXPECT_THAT(Slots(), ElementsAre(-1, 0, 1));
+  Team::Swap(3, 0);
+  EXPECT_THAT(Slots(), ElementsAre(-1, 1, 0));
+}
+
+TEST_F(Heroes, GuidanceLeadsThroughOneLevelToTheBackButton) {
+  Prefs::SetInt("ShopView", 0);
+  Saved().AddBrell(1500, "test");
+  Visit(5);
+  Tap("OnUpgradeHero");
+  EXPECT_EQ(Hero(0).getLevel(), 1);
+  Wait(1.2f);
+  EXPECT_FALSE(CanTap("OnUpgradeHero"));
+  EXPECT_TRUE(CanTap("OnBack"));
+}
+
+TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
+  DialogManager::Show(DialogIndex::PopupUnlockByAds, PopupUnlockParams{.ID = 6, .isUnlockbyAds = true});
+  Tap("OnClickUnlock");
+  SkipVideo();
+  EXPECT_FALSE(Hero(6).getUnlocked());
+  EXPECT_FALSE(CanTap("ButtonClose"));
+  Tap("OnClickUnlock");
+  WatchVideo();
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlock"));
+  EXPECT_TRUE(Hero(6).getUnlocked());
+  EXPECT_EQ(Team::HeroIn(1), 6);
+}
+
+TEST_F(Heroes, AFragmentCardPaysOnceAndOnceMoreForAVideo) {
+  DialogManager::Show(DialogIndex::PopupShowCardHero,
+                      PopupShowCardHeroParams{.ID = 2, .value = 3, .isX2 = true});
+  Back();
+  Tap("OnX2");
+  WatchVideo();
+  EXPECT_FALSE(CanTap("OnX2"));
+  Back();
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_EQ(Saved().GetFragment(2), 6);
+
+  DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams{.ID = 2, .value = 1});
+  Restart();
+  EXPECT_EQ(Saved().GetFragment(2), 7);
+}
+
+TEST_F(Heroes, TheBlueprintTurnsOneCardAndLeaves) {
+  Do("open PopupBlueprint");
+  Tap("OpenCard:0");
+  Tap("OpenCard:1");
+  EXPECT_TRUE(CanTap("OpenCard:1"));
+  Wait(3);
+  EXPECT_FALSE(IsOpen("PopupBlueprint"));
+}
+
+}  // namespace
+}  // namespace ink
