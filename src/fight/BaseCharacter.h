@@ -57,6 +57,8 @@ class BaseCharacter : public Component {
   void OnWin() { ChangeState(*winState); }
   void OnPause();
   void OnResume();
+  /// Knocks the whole team out.
+  void OnDead();
   /// Brings the whole team back to full health.
   void Reborn();
   /// Puts the member of this team slot in play.

@@ -201,6 +201,13 @@ void BaseCharacter::OnMemberFallen() {
   }
 }
 
+void BaseCharacter::OnDead() {
+  for (BaseCharInfo& member : baseCharInfos) member.hp = 0;
+  UpdateHpUI();
+  if (std::exchange(isSwitchWenDead, false)) Arena::I().ShowInterface(true);
+  OnMemberFallen();
+}
+
 Routine BaseCharacter::WaitForOpponentsSkill() {
   // The blow that did it is still being dealt, and its flinch would replace the fall.
   co_await NextFrame();

@@ -41,10 +41,7 @@ void GameManager::OnLevelFinishedLoading(int scene) {
 
 void GameManager::Init(const std::function<void()>& callback) {
   defaultViewIndex = ViewIndex::MenuView;
-  if (playerCache >= 0) {
-    player = playerCache;
-    playerCache = kEmpty;
-  }
+  ReturnParkedHero();
   if (player != kEmpty) ReplaceUnknownHero(player, 0);
   ReplaceUnknownHero(player2, kEmpty);
   ReplaceUnknownHero(player3, kEmpty);

@@ -8,6 +8,13 @@ namespace ink {
 struct TeamSlots {
   static constexpr int kEmpty = -1;
 
+  /// Gives slot 1 back to the parked hero, if there is one.
+  void ReturnParkedHero() {
+    if (playerCache < 0) return;
+    player = playerCache;
+    playerCache = kEmpty;
+  }
+
   StoredInt player{"player.current", 0, Flush::Now};
   StoredInt player2{"player.current2", kEmpty};
   StoredInt player3{"player.current3", kEmpty};

@@ -1,0 +1,99 @@
+#include "battle/Outcome.h"
+
+#include "battle/InGameManager.h"
+#include "battle/match/GameManager.h"
+#include "core/save/DataManager.h"
+#include "fight/BaseCharacter.h"
+#include "gui/views/ViewManager.h"
+#include "services/analytics/FirebaseAnalyticsManager.h"
+
+namespace ink::Outcome {
+namespace {
+
+constexpr float kSpeedStarSeconds = 180;
+constexpr int kLastOpeningLevel = 3;
+constexpr int kLastOpeningMap = 1;
+
+void SecureCampaignWin() {
+  PlayState& state = PlayState::I();
+  const InGameManager& battle = InGameManager::I();
+  const BaseCharacter& player = *battle.Player();
+  DataManager::I().CacheLevelWin({
+      .level = state.LevelSelected(),
+      .map = state.MapSelected(),
+      .dif = GameManager::I().dif,
+      .isWin = true,
+      .isStars = Stars(state.isTutorial ? 0 : battle.fightTime, player.HP(), player.MaxHP()),
+  });
+  if (IsFirstWin() && EarnsTalentSlot(state.LevelSelected(), state.MapSelected())) {
+    DataManager::I().AddSlotTalentUpgrade();
+  }
+}
+
+void Count(TypeMission mission) {
+  DataManager::I().UpdateDailyMission(mission, 1);
+  DataManager::I().CountAchievement(mission);
+}
+
+void LeaveFor(ViewIndex view, ViewParamsPtr params = nullptr) {
+  GameManager::I().ClearToMenu(view, std::move(params));
+  InGameManager::ChangeScene();
+}
+
+}  // namespace
+
+std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int maxHP) {
+  return {true, fightTime < kSpeedStarSeconds, hp > maxHP / 2};
+}
+
+bool EarnsTalentSlot(int level, int map) { return level > kLastOpeningLevel || map > kLastOpeningMap; }
+
+bool IsFirstWin() {
+  PlayState& state = PlayState::I();
+  return !DataManager::I().GetCompletedLevel(state.LevelSelected(), GameManager::I().dif, state.MapSelected());
+}
+
+void Secure(bool isWin) {
+  const GameMode mode = GameManager::I().gameMode;
+  if (mode == GameMode::VERSUS && isWin) SecureCampaignWin();
+  if (mode != GameMode::TOURNAMENT) return;
+  isWin ? DataManager::I().OnWinTournament() : DataManager::I().OnLoseTournament();
+}
+
+void CountCampaignFight() {
+  if (GameManager::I().dif == 0) return Count(TypeMission::STORY_MODE_NORMAL);
+  DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
+}
+
+void CountTournamentFight(bool isWin) {
+  Count(TypeMission::TOURNAMENT);
+  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
+}
+
+void LeaveLostTournament() {
+  LeaveFor(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>(false));
+}
+
+void LeaveTrial() {
+  const int tried = GameManager::I().player;
+  GameManager::I().ReturnParkedHero();
+  LeaveFor(ViewIndex::ShopView, std::make_shared<ShopViewParams>(tried));
+}
+
+void Forfeit() {
+  GameManager& match = GameManager::I();
+  if (PlayState::I().isTutorial) return LeaveFor(ViewIndex::MenuView);
+  switch (match.gameMode) {
+    case GameMode::TOURNAMENT: DataManager::I().OnLoseTournament(); return LeaveLostTournament();
+    case GameMode::VERSUS:
+      match.ClearToMenu();
+      return ViewManager::BackEmptyWithView(ViewIndex::EmptyView, nullptr, InGameManager::ChangeScene);
+    case GameMode::EVENT_HELVIK: return LeaveFor(ViewIndex::EventHelvikView);
+    case GameMode::PVP: return LeaveFor(ViewIndex::PvpView);
+    case GameMode::TRANING: match.ReturnParkedHero(); [[fallthrough]];
+    case GameMode::ARCADE:
+    case GameMode::SURVIVAL: return LeaveFor(ViewIndex::MenuView);
+  }
+}
+
+}  // namespace ink::Outcome

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "core/config/GameConfig.h"
+
+/// What the end of a fight writes into the saved data, and the ways out of a battle that several flows share.
+namespace ink::Outcome {
+
+/// The stars of a campaign win that the game is closed on before it has been claimed.
+std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int maxHP);
+/// Whether the first win of this level adds a talent upgrade.
+bool EarnsTalentSlot(int level, int map);
+/// The level under the campaign cursor has not been won at the present difficulty.
+bool IsFirstWin();
+
+/// Stores at once what must not be lost if the game is closed during the knock-out.
+void Secure(bool isWin);
+
+/// Both count the fight for the daily tasks and the achievements, won or lost.
+void CountCampaignFight();
+void CountTournamentFight(bool isWin);
+
+void LeaveLostTournament();
+/// Gives slot 1 back to its hero, and opens the hero screen on the one that was tried.
+void LeaveTrial();
+/// The pause screen's exit, by mode. In the tournament it loses the round.
+void Forfeit();
+
+}  // namespace ink::Outcome
