@@ -90,8 +90,8 @@ void InGameGUI::OnPause() {
 void InGameGUI::TogglePvpPause() {
   if (!pausePVP || !pausePVP->IsRunning()) {
     pausePVP = OpenPopup("PopupPausePvp");
-  } else if (const NamedHandler onNo = pausePVP->GetNode().FindHandler("OnNo")) {
-    onNo("");
+  } else {
+    pausePVP->GetNode().Destroy();
   }
 }
 

@@ -13,7 +13,7 @@ class Popup;
 class Text;
 
 /// The fragments won on one lucky card.
-struct LuckyCardPick {
+struct LuckyPick {
   int IDHero = 0;
   int value = 0;
 };
@@ -55,7 +55,7 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   /// A knocked-out fighter has landed.
   bool startShowDeadOne = false;
   /// Filled by the lucky cards, in the order opened, for the victory popup.
-  std::vector<LuckyCardPick> ListHeroLuckyCard;
+  std::vector<LuckyPick> ListHeroLuckyCard;
 
  private:
   void OnStart() override;

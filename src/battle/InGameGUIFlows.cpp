@@ -109,7 +109,7 @@ Routine InGameGUI::VersusWinFlow() {
     co_await ShowUnlockPopup(kTutorialHero, false);
   } else if (Outcome::IsFirstWin()) {
     const bool isBoss = GameManager::I().isLevelBoss(PlayState::I().LevelSelected());
-    const Handle<Popup> bonus = OpenPopup(isBoss ? "FreeSpin" : "PopupLuckyCard");
+    const Handle<Popup> bonus = OpenPopup(isBoss ? "PopupFreeSpin" : "PopupLuckyCard");
     co_await Until([bonus] { return !bonus || !bonus->GetNode().IsActive(); });
     const int hero = GameManager::I().GetTotalLevel() <= kLastOfferLevel ? GetRandomLockedHero() : -1;
     if (hero >= 0) co_await ShowUnlockPopup(hero, true);

@@ -20,6 +20,9 @@ class ShowDamageController;
 /// Outside a battle there is none, so a screen that may be shown anywhere asks `Existing()`.
 class InGameManager : public SingletonMono<InGameManager>, public Arena {
  public:
+  using SingletonMono::Existing;
+  using SingletonMono::I;
+
   static constexpr int sMaxReborn = 1;
 
   /// The row of the stage table on which a chapter is fought.

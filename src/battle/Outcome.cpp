@@ -43,14 +43,15 @@ void LeaveFor(ViewIndex view, ViewParamsPtr params = nullptr) {
 }  // namespace
 
 std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int maxHP) {
-  return {true, fightTime < kSpeedStarSeconds, hp > maxHP / 2};
+  return {true, fightTime<kSpeedStarSeconds, hp> maxHP / 2};
 }
 
 bool EarnsTalentSlot(int level, int map) { return level > kLastOpeningLevel || map > kLastOpeningMap; }
 
 bool IsFirstWin() {
   PlayState& state = PlayState::I();
-  return !DataManager::I().GetCompletedLevel(state.LevelSelected(), GameManager::I().dif, state.MapSelected());
+  return !DataManager::I().GetCompletedLevel(state.LevelSelected(), GameManager::I().dif,
+                                             state.MapSelected());
 }
 
 void Secure(bool isWin) {

@@ -53,8 +53,8 @@ void ChooseFurthestLevel() {
   const bool isHard = GameManager::I().dif != 0;
   PlayState::I().MapSelected() =
       std::clamp((isHard ? data.MapHardCurrent : data.MapCurrent).Get(), 0, GameConfig::MAX_MAP - 1);
-  PlayState::I().LevelSelected() =
-      std::clamp((isHard ? data.LevelHardCurrent : data.LevelCurrent).Get(), 0, GameConfig::LEVELS_PER_MAP - 1);
+  PlayState::I().LevelSelected() = std::clamp((isHard ? data.LevelHardCurrent : data.LevelCurrent).Get(), 0,
+                                              GameConfig::LEVELS_PER_MAP - 1);
 }
 
 Reply FighterState(const BaseCharacter& fighter) {

@@ -1,5 +1,6 @@
 #include "core/match/SceneIndex.h"
 #include "drive/Command.h"
+#include "drive/Fight.h"
 #include "gui/Popup.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
@@ -35,7 +36,7 @@ INK_DRIVE_COMMAND(state) {
   reply["dialogs"] = OpenDialogs();
   reply["popups"] = OpenPopups();
   reply["errors"] = driver.ErrorCount();
-  reply["fight"] = nullptr;
+  reply["fight"] = FightState();
 }
 
 }  // namespace ink

@@ -52,7 +52,8 @@ void CameraFxHandle::Load(TemplateReader& reader) {
   reader.Read("minCamWidth", minCamWidth);
   reader.Read("maxCamWidth", maxCamWidth);
   reader.Bind("mainCamera", mainCamera);
-  reader.Bind("mainCamera", shake);
+  shake = mainCamera->GetNode().Add<CameraShake>();
+  reader.Read("maxShakeAmount", shake->maxShakeAmount);
 }
 
 void CameraFxHandle::SetP(Node& p1, Node& p2) {

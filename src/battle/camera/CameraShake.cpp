@@ -2,7 +2,6 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
-#include "platform/scene/TemplateReader.h"
 
 namespace ink {
 namespace {
@@ -11,10 +10,6 @@ constexpr float kShakeSeconds = 0.3f;
 constexpr float kFadePerSecond = 2;
 
 }  // namespace
-
-INK_COMPONENT(CameraShake);
-
-void CameraShake::Load(TemplateReader& reader) { reader.Read("maxShakeAmount", maxShakeAmount); }
 
 void CameraShake::Shake() {
   shakeDuration = kShakeSeconds;

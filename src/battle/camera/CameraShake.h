@@ -5,13 +5,14 @@
 namespace ink {
 
 /// Jitters its node about its place, after a hard hit. A new shake replaces the one under way, and a pause
-/// holds it. Attribute: `maxShakeAmount`, in world units.
+/// holds it.
 class CameraShake : public Component {
  public:
   void Shake();
   void ShakeShort();
 
-  void Load(TemplateReader& reader) override;
+  /// In world units.
+  float maxShakeAmount = 0.7f;
 
  private:
   void OnEnable() override { originalPos = GetNode().Position(); }
@@ -19,7 +20,6 @@ class CameraShake : public Component {
 
   float shakeDuration = 0;
   float shakeAmount = 0;
-  float maxShakeAmount = 0.7f;
   Vec2 originalPos{0};
 };
 

@@ -46,8 +46,9 @@ void InputNote::Load(TemplateReader& reader) {
 }
 
 void InputNote::SetLocks(const SkillLocks& locks) {
-  lockUltra->SetEnable(PlayState::I().isTutorial ? !InGameManager::I().Player()->ultraMoveState->CanEnterState()
-                                                 : locks.lockUltra);
+  lockUltra->SetEnable(PlayState::I().isTutorial
+                           ? !InGameManager::I().Player()->ultraMoveState->CanEnterState()
+                           : locks.lockUltra);
   lockZorv->SetEnable(locks.lockZorv);
   lockKi->SetEnable(locks.lockKi);
   lockFlash->SetEnable(locks.lockFlash);
@@ -102,7 +103,9 @@ void InputNote::ReadLessonInput(FightInput& input) const {
   input.ultra = IsUnlocked(Ultra) && Pressed("ULTRA");
 }
 
-void InputNote::StartZorvCoolDown(float seconds) { coolDownZorv->Active(seconds, !PlayState::I().isTutorial); }
+void InputNote::StartZorvCoolDown(float seconds) {
+  coolDownZorv->Active(seconds, !PlayState::I().isTutorial);
+}
 
 void InputNote::StartUltraCoolDown(float seconds) {
   coolDownUltra->Active(seconds, !PlayState::I().isTutorial);

@@ -24,8 +24,9 @@ void FighterBadge::Load(TemplateReader& reader) {
 void FighterBadge::Show(int charId, bool isHero, bool isFallen) {
   const FighterKind kind = isHero ? FighterKind::Hero : FighterKind::Computer;
   const ConfigDataManager& tables = ConfigDataManager::I();
-  portrait_->Show(kind, charId,
-                  isHero ? tables.configHeroData[charId].getSkin() : tables.configFighterNPC[charId].skin_name);
+  portrait_->Show(
+      kind, charId,
+      isHero ? tables.configHeroData[charId].getSkin() : tables.configFighterNPC[charId].skin_name);
   portrait_->greyed = isFallen;
   if (frame_) frame_->color = isFallen ? kDarkFrame : FighterLooks::ColorOf(kind, charId);
   if (!name_) return;

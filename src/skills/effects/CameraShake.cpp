@@ -2,6 +2,7 @@
 #include "platform/scene/TemplateReader.h"
 
 namespace ink {
+namespace {
 
 /// Shakes the camera `delay` seconds after its node appears: hard, or briefly with `short`.
 class CameraShake : public Component {
@@ -23,6 +24,8 @@ class CameraShake : public Component {
   float delay_ = 0;
   bool isShort_ = false;
 };
+
+}  // namespace
 
 INK_COMPONENT(CameraShake);
 
