@@ -17,6 +17,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr float kRevealSeconds = 1.5f;
+
 class Heroes : public GameFixture {
  protected:
   void SetUp() override {
@@ -96,7 +98,7 @@ TEST_F(Heroes, ALevelGivesWhatWasPromisedUntilTheRankCapsIt) {
   Saved().AddBrell(999999, "test");
   Tap("OnUpgradeHero");
   EXPECT_EQ(Saved().brell(), 999999);
-  Tap("Evolve");
+  Tap("OnOption");
   EXPECT_THAT(Dialogs(), ElementsAre("PopupRankup"));
 }
 
@@ -115,11 +117,13 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   // A stored count beyond the fifteen needed must still complete.
   Prefs::SetInt("hero00C", 20);
   Prefs::SetInt("remaining.rankup.hero.0", 1);
+  Wait(kRevealSeconds);
   Tap("ShowRankup");
   Tap("OnRankUpVideo");
   WatchVideo();
   EXPECT_EQ(Hero(0).getRank(), ERank::B);
 
+  Wait(kRevealSeconds);
   Tap("ShowRankup");
   EXPECT_TRUE(Shows("0/25"));
   ExpectRefused("OnRankUpVideo", "refresh tomorrow");
@@ -135,7 +139,7 @@ TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
   EXPECT_FALSE(CanTap("OnButtonSelect"));
 
   Tap("OnButtonSelectHero:2");
-  Visit(1, 1);
+  Wait(1);
   Tap("Jump:0");
   Tap("OnButtonSelect");
   EXPECT_THAT(Slots(), ElementsAre(-1, 0, 1));
