@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "gui/dialogs/DialogManager.h"
@@ -104,6 +107,8 @@ TEST_F(Heroes, ALevelGivesWhatWasPromisedUntilTheRankCapsIt) {
 
 TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   Saved().AddFragment(0, 9, "test");
+  Prefs::SetInt("hero00level", 29);
+  const HeroFigures promised = HeroFigures::AtNextRank(Hero(0));
   Visit(0);
   Tap("btnRankup");
   ExpectRefused("btnPay", "Not enough Gems");
@@ -112,6 +117,9 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   Saved().AddFragment(0, 1, "test");
   Tap("btnPay");
   EXPECT_EQ(Hero(0).getRank(), ERank::C);
+  EXPECT_EQ(HeroFigures::Now(Hero(0)).hp, promised.hp);
+  EXPECT_EQ(HeroFigures::Now(Hero(0)).attack, promised.attack);
+  EXPECT_EQ(HeroFigures::Now(Hero(0)).crit, promised.crit);
   EXPECT_EQ(Saved().diamond() + Saved().GetFragment(0), 0);
 
   // A stored count beyond the fifteen needed must still complete.
@@ -125,6 +133,7 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
 
   Wait(kRevealSeconds);
   Tap("ShowRankup");
+  Wait(0.5f);
   EXPECT_TRUE(Shows("0/25"));
   ExpectRefused("OnRankUpVideo", "refresh tomorrow");
   Back();
@@ -138,8 +147,7 @@ TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
   EXPECT_THAT(Slots(), ElementsAre(0, -1, 1));
   EXPECT_FALSE(CanTap("OnButtonSelect"));
 
-  Tap("OnButtonSelectHero:2");
-  Wait(1);
+  Visit(1, 1);
   Tap("Jump:0");
   Tap("OnButtonSelect");
   EXPECT_THAT(Slots(), ElementsAre(-1, 0, 1));
@@ -156,6 +164,19 @@ TEST_F(Heroes, GuidanceLeadsThroughOneLevelToTheBackButton) {
   Wait(1.2f);
   EXPECT_FALSE(CanTap("OnUpgradeHero"));
   EXPECT_TRUE(CanTap("OnBack"));
+}
+
+TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
+  std::ofstream(folder.Path() / "remote.json") << R"({"show_button_try": 1})";
+  Restart();
+  Visit(9);
+  Tap("OnTrial");
+  WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the fight");
+  EXPECT_EQ(Do("state")["fight"]["player"]["id"], 9);
+  Do("debug WinGame");
+  WaitFor("ShopView");
+  EXPECT_TRUE(CanTap("OnTrial"));
+  EXPECT_THAT(Slots(), ElementsAre(0, -1, -1));
 }
 
 TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {

@@ -3,6 +3,7 @@
 #include "battle/match/GameManager.h"
 #include "core/heroes/HeroDataRecord.h"
 #include "fight/data/CharacterInfo.h"
+#include "platform/base/Math.h"
 
 namespace ink {
 namespace {
@@ -26,9 +27,13 @@ HeroFigures HeroFigures::AtNextLevel(const HeroDataRecord& hero) {
 
 HeroFigures HeroFigures::AtNextRank(const HeroDataRecord& hero) {
   const CharacterInfo& sheet = GameManager::GetCharacterInfor(hero.id);
+  GameManager& match = GameManager::I();
+  // The hero keeps its level, so its crit damage is not that of the rank's first level.
+  const float critValue =
+      match.CalculateCritValue(RankValue(hero.getRankNext()), hero.getLevel(), hero.id, true);
   return {ShownHp(sheet.getMaxHP_NextRank(hero.getRank_Upped(), hero.getLevel(), hero.id)),
           sheet.totalDamage_NextRank(hero.getRank_Upped(), hero.getLevel(), hero.id),
-          GameManager::I().OnGetCritNextRank(hero.id)};
+          {match.OnGetCritNextRank(hero.id).critRate, RoundToInt(critValue)}};
 }
 
 HeroFigures HeroFigures::AtBest(const HeroDataRecord& hero) {

@@ -1,3 +1,4 @@
+#include "battle/InGameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/match/PlayState.h"
 #include "core/save/StoredValue.h"
@@ -66,6 +67,7 @@ class PopupUnlockHeroByAds : public BaseDialog {
     if (!_isUnlockAds) return OnShowPopupUnlock();
     AdsManager::I().ShowRewardBasedVideo(HeroPayments::UnlockVideo(_idHero), this, [this](bool isEarned) {
       if (!isEarned) return btnUnlock->SetActive(true);
+      if (InGameManager* fight = InGameManager::Existing()) fight->OnUnlockHeroAds(_idHero);
       OnShowPopupUnlock();
     });
   }

@@ -1,5 +1,6 @@
 #include "progression/heroes/Team.h"
 
+#include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "platform/base/Random.h"
@@ -60,7 +61,11 @@ int FindHeroId(int slot) {
 
 void AnnouncePower() {
   GameManager& match = GameManager::I();
-  match.CheckPower(match.player, match.player2, match.player3);
+  if (const InGameManager* fight = match.isInGamePlay ? InGameManager::Existing() : nullptr) {
+    match.CheckPower(fight->player, fight->player2, fight->player3);
+  } else {
+    match.CheckPower(match.player, match.player2, match.player3);
+  }
 }
 
 }  // namespace ink::Team
