@@ -140,6 +140,18 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   EXPECT_TRUE(Shows("0/30")) << "the screen below knows the new rank";
 }
 
+TEST_F(Heroes, AHeroFightsWithTheHitPointsThatTheScreenShows) {
+  Prefs::SetInt("hero00level", 34);
+  Hero(0).OnUpRank();
+  GameManager::I().InvalidateCache();
+  Visit(0);
+  const std::int64_t shown = HeroFigures::Now(Hero(0)).hp;
+  EXPECT_TRUE(Shows(std::to_string(shown)));
+  Do("fight VERSUS 0 0,1,2");
+  EXPECT_EQ(Do("state")["fight"]["player"]["maxHp"].get<std::int64_t>() * GameConfig::SCALE_HP_UI_SHOW,
+            shown);
+}
+
 TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
   Hero(1).setUnlocked();
   Visit(-1, 2);

@@ -3,7 +3,7 @@
 #include "battle/match/GameManager.h"
 #include "core/heroes/HeroDataRecord.h"
 #include "fight/data/CharacterInfo.h"
-#include "platform/base/Math.h"
+#include "platform/base/Saturate.h"
 
 namespace ink {
 namespace {
