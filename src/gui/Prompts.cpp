@@ -21,6 +21,11 @@ void MessageWithOption(std::string text, std::string label, Action option) {
           .msg = std::move(text), .OnOptionButton = std::move(option), .option = std::move(label)});
 }
 
+DialogIndex NextRemoveAdsOffer() {
+  if (Prefs::GetInt("OnBuyPackRemoveAds") == 0) return DialogIndex::PopupRemoveAds;
+  return Prefs::GetInt("PopupRemoveVideoAd") == 0 ? DialogIndex::PopupRemoveVideoAd : DialogIndex::None;
+}
+
 }  // namespace
 
 void Message(std::string text) {
@@ -57,13 +62,13 @@ void LockedFeature(int level, int chapter, const std::string& feature) {
 
 void SaleOffer(DialogIndex combo) {
   const int pick = RandomPicks::RandomSalePack();
-  if (pick != 0) {
-    DialogManager::Show(pick == 1 ? DialogIndex::PopupPackMoney : combo);
-  } else if (Prefs::GetInt("OnBuyPackRemoveAds") == 0) {
-    DialogManager::Show(DialogIndex::PopupRemoveAds);
-  } else if (Prefs::GetInt("PopupRemoveVideoAd") == 0) {
-    DialogManager::Show(DialogIndex::PopupRemoveVideoAd);
-  }
+  pick == 0 ? RemoveAdsOffer() : DialogManager::Show(pick == 1 ? DialogIndex::PopupPackMoney : combo);
+}
+
+bool IsRemoveAdsLeft() { return NextRemoveAdsOffer() != DialogIndex::None; }
+
+void RemoveAdsOffer() {
+  if (IsRemoveAdsLeft()) DialogManager::Show(NextRemoveAdsOffer());
 }
 
 void InfinityOffer() {

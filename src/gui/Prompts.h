@@ -31,6 +31,10 @@ void LockedFeature(int level, int chapter, const std::string& feature);
 /// Shows one sale offer, drawn by weight; `combo` is the dialog that stands for the combo packs.
 void SaleOffer(DialogIndex combo = DialogIndex::PopupComboPelgrin);
 
+/// Whether one of the two remove-ads offers has not been taken, and the showing of the first such.
+bool IsRemoveAdsLeft();
+void RemoveAdsOffer();
+
 /// Shows the infinity offer unless it has been taken.
 void InfinityOffer();
 

@@ -6,7 +6,7 @@
 #include "fight/BaseCharacter.h"
 #include "gui/Popup.h"
 #include "platform/scene/TemplateReader.h"
-#include "platform/scene/Time.h"
+#include "platform/base/Time.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AdsManager.h"
