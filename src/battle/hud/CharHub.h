@@ -28,6 +28,8 @@ class CharHub : public Component, public ReserveButton {
   /// A tap would bring this member in now.
   bool IsReady() const;
 
+  std::optional<Key> Shortcut() const { return key_; }
+
   void Load(TemplateReader& reader) override;
 
   Handle<Button> btnSelect;

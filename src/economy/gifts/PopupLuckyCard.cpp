@@ -21,7 +21,7 @@ class PopupLuckyCard : public Popup {
  public:
   void Load(TemplateReader& reader) override {
     reader.BindOwn(deal_);
-    reader.BindAll("card", cardItems);
+    reader.BindAll("cardItem", cardItems);
     reader.Bind("btnClose", btnClose);
     reader.Bind("btnClose/label", txtNote);
     reader.Bind("txtHint", txtHint_);

@@ -59,9 +59,9 @@ void ResultPopup::LogResult(std::string_view status) {
   FirebaseAnalyticsManager::I().winrate(std::to_string(level), status, "");
 }
 
-// Here the dot asks for a coin to spare, unlike the main menu's.
 void ResultPopup::RefreshUpgradeNote() const {
-  objUpgradeHeroNote->SetActive(MenuRules::IsHeroAffordable(DataManager::I().brell() - 1));
+  constexpr int kCoinsToSpare = 1;
+  objUpgradeHeroNote->SetActive(MenuRules::IsHeroAffordable(kCoinsToSpare));
 }
 
 void ResultPopup::ShowBoosters(const BoosterDialogParams& params) {

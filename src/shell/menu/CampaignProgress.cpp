@@ -26,9 +26,9 @@ void RaiseTo(Position next, StoredInt& map, StoredInt& level) {
 
 }  // namespace
 
-void AdvanceCampaign(int level, int map, int dif) {
+void ReachLevel(int level, int map, int dif) {
   DataManager& data = DataManager::I();
-  const Position next = After({map, level});
+  const Position next{map, level};
   if (dif == 0) RaiseTo(next, data.MapCurrent, data.LevelCurrent);
   if (dif == 1) RaiseTo(next, data.MapHardCurrent, data.LevelHardCurrent);
   data.OnUnlockedLevel(next.level, dif, next.map);
@@ -44,7 +44,8 @@ void CheckWinCache() {
     data.SetStarLevel(win.level, win.dif, win.map, star);
     data.StarReward += 1;
   }
-  AdvanceCampaign(win.level, win.map, win.dif);
+  const Position next = After({win.map, win.level});
+  ReachLevel(next.level, next.map, win.dif);
   data.SetCompletedLevel(win.level, win.dif, win.map);
   data.ClearCacheLevelWin();
 }

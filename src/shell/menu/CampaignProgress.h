@@ -2,8 +2,8 @@
 
 namespace ink {
 
-/// Opens the level that follows this one, and moves the difficulty's furthest position there if it is behind.
-void AdvanceCampaign(int level, int map, int dif);
+/// Opens this level, and moves the difficulty's furthest position there if it is behind.
+void ReachLevel(int level, int map, int dif);
 
 /// Credits a campaign win whose result was never claimed because the game ended first.
 void CheckWinCache();

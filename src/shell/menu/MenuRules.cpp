@@ -14,13 +14,13 @@ namespace {
 
 constexpr int kComboPacks = 11;
 
-bool AnyHero(bool (*test)(const HeroDataRecord&)) {
+bool AnyHero(const auto& test) {
   return std::ranges::any_of(ConfigDataManager::I().configHeroData.records, test);
 }
 
-bool CanPayFor(const HeroDataRecord& hero) {
+bool CanPayFor(const HeroDataRecord& hero, int coinsToSpare) {
   const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-  return hero.getUnlocked() ? prices.GetCostUpgrade(hero.id) <= DataManager::I().brell()
+  return hero.getUnlocked() ? prices.GetCostUpgrade(hero.id) <= DataManager::I().brell() - coinsToSpare
                             : prices.GetGemUnlock(hero.id).value <= DataManager::I().diamond();
 }
 
@@ -33,9 +33,9 @@ bool CanAssemble(const HeroDataRecord& hero) {
 
 }  // namespace
 
-bool isTutorialShop() { return AnyHero(CanPayFor); }
+bool isTutorialShop() { return AnyHero([](const HeroDataRecord& hero) { return CanPayFor(hero, 0); }); }
 
-bool IsHeroAffordable() { return AnyHero(CanPayFor) || AnyHero(CanAssemble); }
+bool IsHeroAffordable(int coinsToSpare) { return AnyHero([=](const HeroDataRecord& hero) { return CanPayFor(hero, coinsToSpare) || CanAssemble(hero); }); }
 
 bool HasNewHero() {
   return AnyHero([](const HeroDataRecord& hero) { return GameManager::I().IsNewHero(hero.id); });

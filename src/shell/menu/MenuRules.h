@@ -11,7 +11,7 @@ inline constexpr int kTournamentLevel = 10;
 /// Whether the coins held pay for a hero's next level, or the gems held for a locked hero.
 bool isTutorialShop();
 /// The same, or the fragments held unlock one.
-bool IsHeroAffordable();
+bool IsHeroAffordable(int coinsToSpare = 0);
 bool HasNewHero();
 
 /// Whether one of the combo packs has not been taken.
