@@ -16,6 +16,8 @@ constexpr int kLastOpeningMap = 1;
 
 void SecureCampaignWin() {
   PlayState& state = PlayState::I();
+  // The tutorial's win has no level to credit.
+  if (state.isTutorial) return;
   const InGameManager& battle = InGameManager::I();
   const BaseCharacter& player = *battle.Player();
   DataManager::I().CacheLevelWin({
@@ -23,7 +25,7 @@ void SecureCampaignWin() {
       .map = state.MapSelected(),
       .dif = GameManager::I().dif,
       .isWin = true,
-      .isStars = Stars(state.isTutorial ? 0 : battle.fightTime, player.HP(), player.MaxHP()),
+      .isStars = Stars(battle.fightTime, player.HP(), player.MaxHP()),
   });
   if (IsFirstWin() && EarnsTalentSlot(state.LevelSelected(), state.MapSelected())) {
     DataManager::I().AddSlotTalentUpgrade();

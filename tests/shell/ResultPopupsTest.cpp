@@ -166,7 +166,7 @@ TEST_F(Results, OneLuckyCardIsFreeTheNextCostsAVideoAndTheRestGrantNothing) {
   const int before = fragments();
   EnterLevel(0);
   InGameManager::I().BattleEnd(true);
-  Popup::Create("PopupLuckyCard", InGameGUI::I().GetNode()).Show();
+  Popup::Create("PopupLuckyCard", *InGameGUI::I().GetNode().Find("popups")).Show();
   Wait(1.3f);
   EXPECT_FALSE(CanTap("OnClose"));
   Tap("btnFree");

@@ -38,7 +38,8 @@ void PiggyPanel::ScorePiggy() const {
   if (!TakesPart()) return;
   PiggyBankData& bank = DataManager::I().piggyBankData;
   const Gain& gain = gains_.at(bank.iRank);
-  bank.isScore = std::min(SaturatingAdd(bank.isScore, Random::Range(gain.least, gain.below)), bank.isScoreFull);
+  bank.isScore =
+      std::min(SaturatingAdd(bank.isScore, Random::Range(gain.least, gain.below)), bank.isScoreFull);
   DataManager::I().SavePiggyBankData();
 }
 

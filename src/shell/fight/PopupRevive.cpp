@@ -5,8 +5,8 @@
 #include "core/save/DataManager.h"
 #include "fight/BaseCharacter.h"
 #include "gui/Popup.h"
-#include "platform/scene/TemplateReader.h"
 #include "platform/base/Time.h"
+#include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AdsManager.h"
@@ -34,7 +34,8 @@ class PopupRevive : public Popup {
     battle.isFighting = false;
 
     const DataManager& data = DataManager::I();
-    ShowPortrait(*fallen_, ConfigDataManager::Hero(battle.playerP1->currentCharInfo().charId).getSprite2(true));
+    ShowPortrait(*fallen_,
+                 ConfigDataManager::Hero(battle.playerP1->currentCharInfo().charId).getSprite2(true));
     txtDesc->SetKey("Other.ReviveWith", "100%");
     txtGem->SetNumber(kGemPrice);
     txtGem->color = data.diamond() < kGemPrice ? kTooDear : Color::White();

@@ -33,9 +33,14 @@ bool CanAssemble(const HeroDataRecord& hero) {
 
 }  // namespace
 
-bool isTutorialShop() { return AnyHero([](const HeroDataRecord& hero) { return CanPayFor(hero, 0); }); }
+bool isTutorialShop() {
+  return AnyHero([](const HeroDataRecord& hero) { return CanPayFor(hero, 0); });
+}
 
-bool IsHeroAffordable(int coinsToSpare) { return AnyHero([=](const HeroDataRecord& hero) { return CanPayFor(hero, coinsToSpare) || CanAssemble(hero); }); }
+bool IsHeroAffordable(int coinsToSpare) {
+  return AnyHero(
+      [=](const HeroDataRecord& hero) { return CanPayFor(hero, coinsToSpare) || CanAssemble(hero); });
+}
 
 bool HasNewHero() {
   return AnyHero([](const HeroDataRecord& hero) { return GameManager::I().IsNewHero(hero.id); });

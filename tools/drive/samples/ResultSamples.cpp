@@ -1,21 +1,25 @@
 #include "battle/InGameGUI.h"
+#include "battle/InGameManager.h"
 #include "core/save/DataManager.h"
 #include "drive/Fight.h"
 #include "drive/Samples.h"
+#include "fight/BaseCharacter.h"
 #include "gui/Popup.h"
 #include "gui/views/ViewManager.h"
+#include "services/ads/AdsManager.h"
 
 namespace ink {
 namespace {
 
-/// Far enough into the campaign for the piggy bank to take part.
+/// A quiet fight with no interstitial due, far enough into the campaign for the piggy bank to take part.
 void EnterCampaignFight(Driver& driver) {
   constexpr int kLevel = 3;
   if (DataManager::I().TotalLevel() < kLevel) DataManager::I().LevelCurrent = kLevel;
   EnterFight(driver, GameMode::VERSUS, {0, 1, 6}, {3, 4, 5});
+  driver.WaitUntil([] { return InGameManager::I().isFighting; }, 10);
+  InGameManager::I().NPC()->SetTraining(true);
+  AdsManager::I().OnResetTimer();
 }
-
-void OpenOverBattle(std::string_view name) { Popup::Create(name, InGameGUI::I().GetNode()).Show(); }
 
 }  // namespace
 
@@ -37,7 +41,7 @@ INK_DRIVE_SAMPLE(PopupRevive) {
 
 INK_DRIVE_SAMPLE(PopupLuckyCard) {
   EnterCampaignFight(driver);
-  OpenOverBattle("PopupLuckyCard");
+  Popup::Create("PopupLuckyCard", *InGameGUI::I().GetNode().Find("popups")).Show();
 }
 
 INK_DRIVE_SAMPLE(PopupPausePVP) {
