@@ -33,4 +33,9 @@ INK_DRIVE_SAMPLE(PrepareFightView) {
   GameManager::I().OnPlay();
 }
 
+INK_DRIVE_SAMPLE(StoryModeView) {
+  ChooseLevel();
+  ViewManager::SwitchView(ViewIndex::StoryModeView);
+}
+
 }  // namespace ink
