@@ -1,11 +1,10 @@
 #include <optional>
 
-#include "core/match/SceneIndex.h"
+#include "battle/InGameManager.h"
 #include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
-#include "gui/covers/GlobalGUI.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
 #include "gui/widgets/TutorialView1.h"
@@ -188,7 +187,7 @@ class BoosterDialog : public BaseDialog {
       GameManager::I().OnPlay();
     } else if (!Is(EType::WORLDMAP)) {
       ChooseWhatFollows();
-      GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
+      InGameManager::ChangeScene();
       ViewManager::I().OnResetPopup();
     }
   }

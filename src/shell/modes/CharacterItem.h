@@ -31,7 +31,8 @@ class CharacterItem : public Component {
   Handle<Text> _name;
 };
 
-/// The same card as a tile for the hero `fighterIndex`, an attribute. It is there only once the hero is owned.
+/// The same card as a tile for the hero `fighterIndex`, an attribute. It is there only once the hero is
+/// owned.
 class SelectHeroItem : public CharacterItem {
  public:
   void OnShow(std::function<void(SelectHeroItem&)> callback);
