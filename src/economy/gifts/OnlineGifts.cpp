@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "core/heroes/RandomPicks.h"
 #include "core/save/DataManager.h"
 #include "core/time/TrueTime.h"
@@ -38,6 +40,18 @@ ItemState VideoState(int row) {
   const GameSaveData& save = DataManager::I().saveData;
   const int last = save.get_online_reward_counter;
   return row > last || save.get_online_reward_counter_video > last ? TimedState(row) : WAIT_COLLECT;
+}
+
+Item ItemOf(CurrencyType currency, int value) {
+  switch (currency) {
+    case CurrencyType::BRELLE: return {TypeItem::COIN, value};
+    case CurrencyType::GEM: return {TypeItem::GEM, value};
+    case CurrencyType::KEY_EPIC: return {TypeItem::EPIC_KEY, value};
+    case CurrencyType::KEY_COMMON: return {TypeItem::COMMON_KEY, value};
+    case CurrencyType::STONE: return {TypeItem::STONE, value};
+    case CurrencyType::TICKET_SPIN: return {TypeItem::TICKET_SPIN, value};
+    default: throw std::invalid_argument(fmt::format("{} cannot be a gift", ToString(currency)));
+  }
 }
 
 Item Grown(Item base) {

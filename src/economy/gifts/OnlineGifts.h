@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/config/CurrencyType.h"
 #include "economy/grants/Item.h"
 
 /// The rules of the two chains of online gifts. The timed chain opens one gift for every four minutes of
@@ -17,6 +18,9 @@ ItemState VideoState(int row);
 
 /// Until the gift that is counting down opens.
 int SecondsLeft();
+
+/// Throws `std::invalid_argument` for a currency that cannot be a gift.
+Item ItemOf(CurrencyType currency, int value);
 
 /// Coins and gems grow with the furthest chapter.
 Item Grown(Item base);

@@ -31,9 +31,7 @@ class BuyPackDialog : public BaseDialog {
     if (!pack) return SetActive(false);
 
     pack_ = *pack;
-    grant_ = Owed([pack = pack_] {
-      for (const PackData& entry : pack.listData) entry.Grant(pack.location);
-    });
+    grant_ = Owed([pack = pack_] { pack.Grant(); });
     InvokeUnscaled(kGrantDelay, [this] { OnGetReward(); });
     objList2->SetActive(pack_.listData.size() > kFirstRow);
     entries_->Show(pack_.listData);

@@ -54,6 +54,10 @@ void PackData::Grant(const std::string& location) const {
   AsItem()->Grant(location);
 }
 
+void Pack::Grant() const {
+  for (const PackData& entry : listData) entry.Grant(location);
+}
+
 Pack Pack::OnGetStarterPack(std::string location) {
   return {{{GEM, 500},
            {COIN, 50000},

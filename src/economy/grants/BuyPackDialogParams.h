@@ -48,6 +48,9 @@ struct BuyPackDialogParams {
   /// The pack of a chapter, counted from 0.
   static BuyPackDialogParams OnGetPackKey(std::string location, int chapter);
 
+  /// Credits all of it now, without the dialog.
+  void Grant() const;
+
   /// In the order in which they are shown and granted.
   std::vector<PackData> listData;
   std::string location;
