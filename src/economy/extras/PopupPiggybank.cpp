@@ -25,7 +25,8 @@ bool IsFull() { return Bank().isScore >= Bank().isScoreFull; }
 float FillOf(const PiggyBankData& bank) {
   const int span = bank.isScoreFull - bank.isCurrenScore;
   if (span == 0) return 0;
-  return std::clamp(static_cast<float>(bank.isScore - bank.isCurrenScore) / static_cast<float>(span), 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(bank.isScore - bank.isCurrenScore) / static_cast<float>(span), 0.0f,
+                    1.0f);
 }
 
 /// Shows the gems that campaign fights have put into the piggy bank, and smashes it once it is full. The next
@@ -87,8 +88,9 @@ class PopupPiggybank : public BaseDialog {
 
   void StartFilling() {
     Tween::KillAll(*this);
-    Tween::Value(*this, 0, FillOf(Bank()), kBarSeconds, [this](float fill) { sliderPiggybank->SetValue(fill); })
-        .Unscaled();
+    Tween::Value(*this, 0, FillOf(Bank()), kBarSeconds, [this](float fill) {
+      sliderPiggybank->SetValue(fill);
+    }).Unscaled();
     const auto count = [this](float gems) { txtProcess->SetNumber(std::lround(gems)); };
     const auto from = static_cast<float>(Bank().isCurrenScore);
     Tween::Value(*this, from, static_cast<float>(Bank().isScore), kCountSeconds, count).Unscaled();

@@ -45,8 +45,8 @@ class FreeGiftItem : public Component {
     button_->SetInteractable(!IsSpent());
     bar_->SetProgress(static_cast<float>(watched), static_cast<float>(cost));
     costProgress->SetText(fmt::format("{}/{}", watched, cost));
-    txtRemaining->SetText(
-        fmt::format("{} {}/{}", ToUpper(Localize("Other.Remaining")), Prefs::GetInt(keyDaily), max_value_daily));
+    txtRemaining->SetText(fmt::format("{} {}/{}", ToUpper(Localize("Other.Remaining")),
+                                      Prefs::GetInt(keyDaily), max_value_daily));
   }
 
  private:

@@ -68,7 +68,8 @@ class NoelGiftDialog : public BaseDialog {
     const ItemOnlineReward& row = *itemOnlineRewards.at(ID);
     if (!row.IsCollectable()) return;
     const Item gift = row.Gift();
-    const bool isX2 = gift.type == TypeItem::COIN || gift.type == TypeItem::GEM || gift.type == TypeItem::STONE;
+    const bool isX2 =
+        gift.type == TypeItem::COIN || gift.type == TypeItem::GEM || gift.type == TypeItem::STONE;
     OnlineGifts::MarkTimedCollected(ID);
     OnlineGifts::Hand(gift, kLocation, isX2);
     ItemRefresh();

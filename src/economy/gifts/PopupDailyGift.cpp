@@ -113,7 +113,8 @@ void PopupDailyGift::DrawSlots() {
     const int id = _giftId - _giftUIId + slot;
     const DailyItem& gift = dailyItems.at(id);
     dailyItemUIs[slot]->Show(
-        StateOf(slot), GetSpriteItem(id), gift.value, [this] { OnClaim(); }, gift.typeItem == TypeItem::HERO_0);
+        StateOf(slot), GetSpriteItem(id), gift.value, [this] { OnClaim(); },
+        gift.typeItem == TypeItem::HERO_0);
   }
 }
 

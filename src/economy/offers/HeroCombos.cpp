@@ -36,7 +36,8 @@ class HeroCombo : public OfferDialog {
   }
 
  protected:
-  HeroCombo(std::string name, Ids heroes) : OfferDialog({}), name_(std::move(name)), idItem(std::move(heroes)) {}
+  HeroCombo(std::string name, Ids heroes)
+      : OfferDialog({}), name_(std::move(name)), idItem(std::move(heroes)) {}
 
   virtual Pack PackFor(const Ids& owned) const { return Pack::OnFragment(name_, owned); }
   /// The stored count after a taking.

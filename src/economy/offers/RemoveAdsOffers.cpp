@@ -70,11 +70,12 @@ class PopupRemoveVideoAd : public OfferDialog {
     if (isTaken_) return;
     isTaken_ = true;
     ShowButtons(true);
-    DialogManager::I().OnClaimDiamond(kGems, kName, btnBuy->GetNode().WorldPosition(), {}, [self = Handle(this)] {
-      if (!self) return;
-      self->ShowButtons(false);
-      if (self->isShow) self->Close();
-    });
+    DialogManager::I().OnClaimDiamond(kGems, kName, btnBuy->GetNode().WorldPosition(), {},
+                                      [self = Handle(this)] {
+                                        if (!self) return;
+                                        self->ShowButtons(false);
+                                        if (self->isShow) self->Close();
+                                      });
   }
 
   void ShowButtons(bool areGemsFlying) {

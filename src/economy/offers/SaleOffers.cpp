@@ -179,7 +179,9 @@ class PopupSuperOffer : public OfferDialog {
  public:
   PopupSuperOffer() : OfferDialog({.buyHandler = "OnGo", .buySound = CLICK, .backSound = CLICK}) {}
 
-  void Setup(const DialogParams&) override { CountShowing("counter.supersale", kSaleAllowance, kSaleShowingCost); }
+  void Setup(const DialogParams&) override {
+    CountShowing("counter.supersale", kSaleAllowance, kSaleShowingCost);
+  }
 
  private:
   void Update() override { txtTimer->SetText(CurrentUser::main().x2SuperSaleSchedule.GetTimer()); }

@@ -14,13 +14,13 @@ constexpr int kSecondsPerDay = 86400;
 /// Announces the pack that its `<entry>` elements list. Both of its buttons only close it.
 class PackNotice : public OfferDialog {
  public:
-  PackNotice()
-      : OfferDialog({"OnBuyIAPPack", MenuSoundIndex::CLICK, MenuSoundIndex::CLICK}) {}
+  PackNotice() : OfferDialog({"OnBuyIAPPack", MenuSoundIndex::CLICK, MenuSoundIndex::CLICK}) {}
 
   void Load(TemplateReader& reader) override {
     OfferDialog::Load(reader);
     for (const Element* entry : reader.Children("entry"))
-      entries_.push_back({entry->Require<PackData::Kind>("item"), entry->Require<int>("value"), entry->Get("id", 0)});
+      entries_.push_back(
+          {entry->Require<PackData::Kind>("item"), entry->Require<int>("value"), entry->Get("id", 0)});
     reader.Handler("OnOK", [this] { OnBack(); });
   }
 

@@ -9,7 +9,9 @@ INK_DRIVE_SAMPLE(PopupCardHeroSale) {
   DialogManager::Show(DialogIndex::PopupCardHeroSale, PopupCardHeroSaleParams{21});
 }
 
-INK_DRIVE_SAMPLE(PopupPackChap1) { DialogManager::Show(DialogIndex::PopupPackChap1, PopupPackChapterParams{2}); }
+INK_DRIVE_SAMPLE(PopupPackChap1) {
+  DialogManager::Show(DialogIndex::PopupPackChap1, PopupPackChapterParams{2});
+}
 
 INK_DRIVE_SAMPLE(PopupHeroSale) {
   CurrentUser::main().saleHeroSchedule.OnResetTimer();
