@@ -111,12 +111,10 @@ class BoosterDialog : public BaseDialog {
   bool IsHardOpen() const { return DataManager::I().GetCompletedLevel(Level(), kEasy, Map()); }
 
   // A win has moved the cursor on already, so a replay names its own level.
-  int Level() const { return Shown(&BoosterDialogParams::PrevLevel, PlayState::I().LevelSelected()); }
-  int Map() const { return Shown(&BoosterDialogParams::PrevMap, PlayState::I().MapSelected()); }
-  int Shown(int BoosterDialogParams::*replayed, int selected) const {
-    static_assert(GameConfig::MAX_MAP == GameConfig::LEVELS_PER_MAP);
-    return std::clamp(Is(EType::REPLAY) ? (*_params).*replayed : selected, 0, GameConfig::MAX_MAP - 1);
+  int Level() const {
+    return std::max(Is(EType::REPLAY) ? _params->PrevLevel : PlayState::I().LevelSelected(), 0);
   }
+  int Map() const { return std::max(Is(EType::REPLAY) ? _params->PrevMap : PlayState::I().MapSelected(), 0); }
 
   void UpdateUI() const {
     for (size_t i = 0; i < kBoosterTypes.size(); ++i) {

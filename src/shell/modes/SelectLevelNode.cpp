@@ -11,18 +11,11 @@
 
 namespace ink {
 
-namespace {
-
-constexpr Color kLockedShade = Color::Rgb(0xb9b0dc);
-
-}  // namespace
-
 INK_COMPONENT(SelectLevelNode);
 
 void SelectLevelNode::Load(TemplateReader& reader) {
   reader.Require("levelId", levelId);
   reader.BindOwn(btnNode);
-  reader.BindOwn(shade_);
   reader.Bind("imgIcon", imgIcon);
   reader.BindOptional("txtLevel", txtLevel);
   reader.BindOptional("objReward", objReward);
@@ -42,9 +35,7 @@ void SelectLevelNode::Show(int mapId, int dif) {
     ShowPortrait(*imgIcon, tables.configFighterNPC.GetSpriteNPC(charId));
   }
   if (txtLevel) txtLevel->SetText(FormatText("{0}-{1}", mapId + 1, levelId + 1));
-  const bool isUnlocked = data.OnGetUnlockLevel(levelId, dif, mapId) == 1;
-  btnNode->SetInteractable(isUnlocked);
-  shade_->color = isUnlocked ? Color::White() : kLockedShade;
+  btnNode->SetInteractable(data.OnGetUnlockLevel(levelId, dif, mapId) == 1);
 
   const bool isCompleted = data.GetCompletedLevel(levelId, Campaign::kEasy, mapId);
   if (objReward) objReward->SetActive(!isCompleted);

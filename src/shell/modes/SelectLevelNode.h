@@ -10,7 +10,6 @@ class Button;
 class Image;
 class Portrait;
 class Text;
-class TintGroup;
 
 /// A level on a chapter's path: its first opponent, its number and its stars. Attribute: `levelId`.
 class SelectLevelNode : public Component {
@@ -26,7 +25,6 @@ class SelectLevelNode : public Component {
   void ShowStars(const std::vector<Handle<Image>>& stars, int dif, int mapId) const;
 
   Handle<Button> btnNode;
-  Handle<TintGroup> shade_;
   Handle<Portrait> imgIcon;
   Handle<Text> txtLevel;
   Handle<Node> objReward;
