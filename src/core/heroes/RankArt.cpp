@@ -23,7 +23,7 @@ int KnownTier(int tier) { return std::clamp(tier, 0, GameConfig::STONE_TIERS - 1
 std::string spriteRanks(ERank rank) { return fmt::format("icons/rank_{}", ToString(rank)); }
 std::string spriteBluprintCardBg(ERank rank) { return fmt::format("ui/card_{}", ToString(rank)); }
 std::string spritesStone(int tier) { return fmt::format("icons/stone_{}", KnownTier(tier)); }
-ERank StoneRank(int tier) { return static_cast<ERank>(RankValue(ERank::D) + KnownTier(tier)); }
+ERank StoneRank(int tier) { return static_cast<ERank>(RankValue(ERank::C) + KnownTier(tier)); }
 Color color_Rank(ERank rank) { return kRankColors.at(RankValue(rank)); }
 
 }  // namespace ink::RankArt

@@ -4,6 +4,7 @@
 #include "gui/dialogs/PopupLanguage.h"
 #include "gui/dialogs/ToolTip.h"
 #include "gui/dialogs/WarningDialog.h"
+#include "gui/widgets/TutorialView1.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Template.h"
@@ -98,7 +99,12 @@ void DialogManager::AddOnCloseCallback(Action callback) {
 
 bool DialogManager::HandleBackKey() {
   if (!IsAnyShown() && !I().HasPopupLanguage()) return false;
-  if (I().HasPopupLanguage() || !CurrentDialog()->isSkipDevice) Hide();
+  if (!I().HasPopupLanguage() && CurrentDialog()->IsTutorial()) {
+    if (auto* guidance = CurrentDialog()->GetNode().GetInChildren<TutorialView1>())
+      guidance->OnNextTutorial();
+  } else if (I().HasPopupLanguage() || !CurrentDialog()->isSkipDevice) {
+    Hide();
+  }
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
 #include "platform/text/Text.h"
+#include "progression/quests/QuestsDialog.h"
 #include "services/ads/AdsManager.h"
 #include "shell/boot/BootGameManager.h"
 #include "shell/menu/CampaignProgress.h"
@@ -72,6 +73,8 @@ void MenuView::Load(TemplateReader& reader) {
   reader.Bind("objNewHero", objNewHero);
   reader.Bind("btnSpin/dot", objSpinNote);
   reader.Bind("btnPiggy/dot", notePiggyBank);
+  reader.Bind("btnQuests/dot", OBJ_DAILY_TASK_NOTE);
+  reader.Bind("quests", OBJ_DAILY_QUESTSA);
   reader.Bind("btnTalents", imgTalent);
   reader.Bind("btnTournament", imgTournament);
   reader.Bind("btnPvp", imgPvp);
@@ -93,6 +96,7 @@ void MenuView::LoadOffers(TemplateReader& reader) {
 }
 
 void MenuView::OnCreate() {
+  DataManager::I().OnDailyQuestUpdate.Subscribe(this, [this] { OnRefreshQuestNote(); });
   if (LaunchSwitches::Current().isTest) GrantTestItems();
 }
 
@@ -102,6 +106,7 @@ void MenuView::Setup(const ViewParams* viewParams) {
   DropRepeatedLeader(GameManager::I());
   data.CheckResetNewDay();
   Refresh();
+  OBJ_DAILY_QUESTSA->CloseQuests();
   data.UpdateDailyMission(TypeMission::LOGIN, 1);
   StartGuidanceOrGift();
   if (data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0) TutorialView1::Schedule("PopupTalent");
@@ -167,6 +172,10 @@ void MenuView::OnRefreshItem() const {
   objTalentNote->SetActive(DataManager::I().CanUpgradeTalent());
   objUpgradeHeroNote->SetActive(MenuRules::IsHeroAffordable());
   CheckNotePiggybank();
+}
+
+void MenuView::OnRefreshQuestNote() const {
+  OBJ_DAILY_TASK_NOTE->SetActive(QuestsDialog::IsAnythingWaiting());
 }
 
 void MenuView::CheckNotePiggybank() const {

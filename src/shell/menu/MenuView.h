@@ -9,6 +9,7 @@ namespace ink {
 
 class GreyGroup;
 class ProfileBadge;
+class QuestsDialog;
 class TeamStand;
 class Text;
 
@@ -43,11 +44,13 @@ class MenuView : public View {
   void ShowLocks() const;
   void ShowTeam() const;
   void OnRefreshItem() const;
+  void OnRefreshQuestNote() const;
   void CheckNotePiggybank() const;
   void OnRefreshObjPack() const;
 
   void NameHandlers(TemplateReader& reader);
   void OnTalent();
+  void OnDailyMission();
   void OnShop();
   void OnPlayerUI(int idPlayer);
   void OnSetting();
@@ -67,6 +70,10 @@ class MenuView : public View {
   Handle<Node> objNewHero;
   Handle<Node> objSpinNote;
   Handle<Node> notePiggyBank;
+  Handle<Node> OBJ_DAILY_TASK_NOTE;
+
+  Handle<QuestsDialog> OBJ_DAILY_QUESTSA;
+  bool dailyTaskPanelOpen = false;
 
   Handle<GreyGroup> imgTalent;
   Handle<GreyGroup> imgTournament;

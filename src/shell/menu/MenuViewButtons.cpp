@@ -12,6 +12,7 @@
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
 #include "platform/text/Localization.h"
+#include "progression/quests/QuestsDialog.h"
 #include "shell/menu/MenuRules.h"
 #include "shell/menu/MenuView.h"
 #include "shell/menu/ProfileBadge.h"
@@ -95,6 +96,7 @@ void MenuView::NameHandlers(TemplateReader& reader) {
   reader.Handler("OnPiggyBank", OnPiggyBank);
   reader.Handler("OnDailyLoginReward", OnDailyLoginReward);
   reader.Handler("OnTalent", &MenuView::OnTalent);
+  reader.Handler("OnDailyMission", &MenuView::OnDailyMission);
   reader.Handler("OnShop", &MenuView::OnShop);
   reader.Handler("OnPlayerUI", &MenuView::OnPlayerUI);
   reader.Handler("OnSetting", &MenuView::OnSetting);
@@ -114,7 +116,7 @@ bool MenuView::OnBackKey() {
   const bool isGuided =
       tutorialView->OnNextTutorial() || tutorialKey->OnNextTutorial() || tutorialTalents->OnNextTutorial();
   if (isGuided || DialogManager::HandleBackKey()) return true;
-  DialogManager::Show(DialogIndex::ExitGameDialog);
+  dailyTaskPanelOpen ? OnDailyMission() : DialogManager::Show(DialogIndex::ExitGameDialog);
   return true;
 }
 
@@ -132,6 +134,16 @@ void MenuView::OnTalent() {
   DialogManager::Show(DialogIndex::popupTalent);
   DialogManager::AddOnCloseCallback([self = Handle(*this)] {
     if (self) self->objTalentNote->SetActive(DataManager::I().CanUpgradeTalent());
+  });
+}
+
+void MenuView::OnDailyMission() {
+  dailyTaskPanelOpen = !dailyTaskPanelOpen;
+  PlaySound(dailyTaskPanelOpen ? MenuSoundIndex::CLICK : MenuSoundIndex::BACK);
+  if (!dailyTaskPanelOpen) return OBJ_DAILY_QUESTSA->CloseQuests();
+  OBJ_DAILY_QUESTSA->OpenQuests([this] {
+    dailyTaskPanelOpen = false;
+    OnRefreshQuestNote();
   });
 }
 
