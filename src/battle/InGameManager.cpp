@@ -8,6 +8,7 @@
 #include "battle/camera/CameraFxHandle.h"
 #include "battle/match/GameManager.h"
 #include "battle/stage/MapInfo.h"
+#include "core/config/ChapterStage.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/match/SceneIndex.h"
 #include "core/save/DataManager.h"
@@ -26,9 +27,6 @@
 namespace ink {
 namespace {
 
-constexpr int kStages = 10;
-/// The chapters beyond the stages' own return to these.
-constexpr std::array kRevisitedStages{2, 7, 1, 0, 8};
 /// Lent to the player for the first fight.
 constexpr std::array kTutorialAllies{6, 1};
 
@@ -71,12 +69,6 @@ BaseCharacter& NewFighter(std::string_view path) {
 }  // namespace
 
 INK_COMPONENT(InGameManager);
-
-int InGameManager::StageOfChapter(int chapter) {
-  const int lap = chapter - kStages;
-  return lap >= 0 && lap < std::ssize(kRevisitedStages) ? kRevisitedStages.at(static_cast<size_t>(lap))
-                                                        : std::clamp(chapter, 0, kStages - 1);
-}
 
 void InGameManager::OnCreate() {
   if (IsInstanceNew()) return SetEnabled(false);

@@ -25,9 +25,6 @@ class InGameManager : public SingletonMono<InGameManager>, public Arena {
 
   static constexpr int sMaxReborn = 1;
 
-  /// The row of the stage table on which a chapter is fought.
-  static int StageOfChapter(int chapter);
-
   BaseCharacter* Player() const override;
   BaseCharacter* NPC() const;
 

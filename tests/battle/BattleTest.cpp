@@ -1,5 +1,6 @@
 #include "battle/Outcome.h"
 #include "battle/camera/CameraFxHandle.h"
+#include "core/config/ChapterStage.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/views/ViewManager.h"
 #include "platform/input/Input.h"
@@ -13,7 +14,7 @@ using BattleScene = BattleFixture;
 
 TEST(BattleRules, ChaptersFindTheirStage) {
   for (const auto& [chapter, stage] : {std::pair{-1, 0}, {9, 9}, {10, 2}, {12, 1}, {14, 8}, {20, 9}}) {
-    EXPECT_EQ(InGameManager::StageOfChapter(chapter), stage) << chapter;
+    EXPECT_EQ(StageOfChapter(chapter), stage) << chapter;
   }
 }
 

@@ -4,7 +4,7 @@ build_packages=(
   clang-16 cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev libopenal-dev
   libsqlite3-dev libbox2d-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-  libglm-dev libfmt-dev libutf8proc-dev libspdlog-dev libcli11-dev libbenchmark-dev
+  libglm-dev libfmt-dev libutf8proc-dev libspdlog-dev libcli11-dev
   fonts-mplus iso-flags-png-320x240 libegl1 libgl1 libgl1-mesa-dri
 )
 test_packages=(clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev)

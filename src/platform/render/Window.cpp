@@ -148,6 +148,13 @@ void Window::Present() {
   SDL_RenderPresent(device_.get());
 }
 
+void Window::DrawAndWait() {
+  Draw();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
 void Window::Upload(const Texture& texture) { texture.Upload(device_); }
 
 void Window::MeasureScreen() {

@@ -33,6 +33,9 @@ class Window {
   /// Draws the scene and shows it at the display's next refresh.
   void Present();
 
+  /// Draws the scene without showing it, and returns when the device has finished: for timing a frame.
+  void DrawAndWait();
+
   void Upload(const Texture& texture);
 
   RenderStats Stats() const { return scene_.Stats(); }

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "battle/debug/VexoOptions.h"
 #include "battle/match/GameManager.h"
 #include "core/LaunchSwitches.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/match/SceneIndex.h"
 #include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
-#include "core/time/ProfileAssistant.h"
 #include "gui/Languages.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
@@ -41,13 +41,6 @@ constexpr int kGemPacks = 5;
 struct RunFlags {
   bool isFirstOpen = false;
 };
-
-void EraseSavedData() {
-  ProfileAssistant::I().ClearData();
-  CurrentUser::main().Save();
-  Prefs::DeleteAll();
-  Prefs::Save();
-}
 
 void WinFirstChapters() {
   constexpr int kLastChapter = 9, kLevels = 15, kStars = 3, kEasy = 0;
@@ -122,7 +115,7 @@ void BootGameManager::Load(TemplateReader& reader) {
 
 void BootGameManager::OnCreate() {
   Languages::ApplyStored();
-  if (LaunchSwitches::Current().ClearCache) EraseSavedData();
+  if (LaunchSwitches::Current().ClearCache) VexoOptions::ClearData();
   if (LaunchSwitches::Current().isUnlockLevel) WinFirstChapters();
   txtVersion->SetText(fmt::format("v.{}.{}", Device::AppVersion(), version_current));
   loadingDots_ = StartRoutine(ShowLoadingDots());
