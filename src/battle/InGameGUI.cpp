@@ -80,7 +80,7 @@ void InGameGUI::HideAll() {
 }
 
 void InGameGUI::OnPause() {
-  if (PlayState::I().isTutorial) return;
+  if (PlayState::I().isTutorial || InGameManager::I().isEndBattle) return;
   if (PlayState::I().gameMode == GameMode::PVP) return TogglePvpPause();
   // At once, so that the fight cannot be decided while the screen is on its way in.
   InGameManager::I().OnPause();

@@ -242,6 +242,10 @@ void InGameManager::OnUnlockHeroAds(int heroId) {
   }
 }
 
-void InGameManager::ChangeScene() { GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene); }
+void InGameManager::ChangeScene() {
+  // The fighters go on behind the cover, and a blow there must decide nothing.
+  if (InGameManager* battle = Existing()) battle->isEndBattle = true;
+  GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
+}
 
 }  // namespace ink

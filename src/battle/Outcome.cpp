@@ -90,7 +90,8 @@ void Forfeit() {
     case GameMode::TOURNAMENT: DataManager::I().OnLoseTournament(); return LeaveLostTournament();
     case GameMode::VERSUS:
       match.ClearToMenu();
-      return ViewManager::BackEmptyWithView(ViewIndex::EmptyView, nullptr, InGameManager::ChangeScene);
+      ViewManager::BackEmptyWithView(ViewIndex::EmptyView);
+      return InGameManager::ChangeScene();
     case GameMode::EVENT_HELVIK: return LeaveFor(ViewIndex::EventHelvikView);
     case GameMode::PVP: return LeaveFor(ViewIndex::PvpView);
     case GameMode::TRANING: match.ReturnParkedHero(); [[fallthrough]];

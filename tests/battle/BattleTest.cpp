@@ -42,7 +42,8 @@ TEST_F(BattleScene, TheCameraZoomsOutAsTheFightersPart) {
     Hero().SetPosition({-apart / 2, 0});
     Foe().SetPosition({apart / 2, 0});
     Wait(1.5f);
-    EXPECT_NEAR(camera.OrthographicSize(), Lerp(camera.orthographicSizeMin, camera.orthographicSizeMax, share), 1);
+    EXPECT_NEAR(camera.OrthographicSize(),
+                Lerp(camera.orthographicSizeMin, camera.orthographicSizeMax, share), 1);
   }
 }
 
@@ -131,6 +132,16 @@ TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
   Wait(5);
   EXPECT_FALSE(CanTap("OnPause"));
   EXPECT_TRUE(Shows("YOU WIN"));
+}
+
+TEST_F(BattleScene, AKnockOutBehindTheLeavingCoverDecidesNothing) {
+  Begin("VERSUS 0 3");
+  Tap("OnPause");
+  Tap("OnExit");
+  Hero().OnDead();
+  WaitForMenus();
+  EXPECT_THAT(Popups(), testing::IsEmpty());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(BattleScene, ASurvivalRunBringsTheNextOpponent) {

@@ -60,6 +60,7 @@ TEST_F(BotFight, OneSeedGivesOneFight) {
   const auto playWith = [&](std::uint64_t seed) {
     driver.Quit();
     driver.Options().engine = {.seed = seed, .now = "2026-01-05T10:00:00"};
+    StartAtMenu();
     return Play("VERSUS 0,1,6 38,0,4", 20);
   };
   const std::vector<Reply> first = playWith(7);

@@ -73,11 +73,8 @@ TEST_F(BattleHud, TheTrailWaitsForTheLastHitAndThenDrains) {
 TEST_F(BattleHud, ACombosGapIsLongerDuringASpecialMove) {
   Spar();
   Hub& hub = *InGameGUI::I().p2Hub;
-  for (const auto& [gap, isSpecial, count] : {std::tuple{1.0f, false, 1},
-                                              {0.4f, false, 2},
-                                              {0.6f, false, 1},
-                                              {1.4f, true, 2},
-                                              {1.6f, true, 1}}) {
+  for (const auto& [gap, isSpecial, count] :
+       {std::tuple{1.0f, false, 1}, {0.4f, false, 2}, {0.6f, false, 1}, {1.4f, true, 2}, {1.6f, true, 1}}) {
     Wait(gap);
     Hero().isStrongSkill = isSpecial;
     hub.ShowHit();

@@ -4,7 +4,6 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/match/SceneIndex.h"
-#include "drive/Samples.h"
 #include "fight/BaseCharacter.h"
 #include "support/GameFixture.h"
 
@@ -13,7 +12,7 @@ namespace ink {
 /// The whole game, for tests that play in the battle scene.
 class BattleFixture : public GameFixture {
  protected:
-  BattleFixture() { ReachMenus(driver); }
+  BattleFixture() { StartAtMenu(); }
 
   /// Takes the words of the command `fight`, and ends as the fight is on.
   void Begin(const std::string& fight = "VERSUS 0,1,6 38,0,4") {

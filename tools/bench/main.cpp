@@ -1,4 +1,5 @@
-// Measures a three-against-three fight with special moves. Its figures mean something only in a release build.
+// Measures a three-against-three fight with special moves. Its figures mean something only in a release
+// build.
 
 #include <chrono>
 #include <cstdlib>

@@ -76,7 +76,9 @@ class ScrollTexture : public Component {
   float scrollSpeed = 0.5f;
 
  private:
-  void Update() override { rend->textureOffset.x = static_cast<float>(std::fmod(Time::Now() * scrollSpeed, 1)); }
+  void Update() override {
+    rend->textureOffset.x = static_cast<float>(std::fmod(Time::Now() * scrollSpeed, 1));
+  }
 };
 
 /// The same at `speed`, from a fixed `offset`.
@@ -89,8 +91,8 @@ class Parallax : public ScrollTexture {
   }
 };
 
-/// Slides its node's sprite from `startValueX` to `targetValueX`, in tiles, and likewise in y; an axis without
-/// a target is left alone. It takes `time` seconds, after `delay`, eased by `curvesTime`.
+/// Slides its node's sprite from `startValueX` to `targetValueX`, in tiles, and likewise in y; an axis
+/// without a target is left alone. It takes `time` seconds, after `delay`, eased by `curvesTime`.
 class FXParticle : public Component {
  public:
   void Load(TemplateReader& reader) override {
@@ -134,8 +136,8 @@ class FXParticle : public Component {
 
 Vec2 RigPosition() { return CameraFxHandle::I().GetNode().Position(); }
 
-/// Follows the camera sideways by `ratio`. With a `loopSpeed` its sprite also scrolls, by that many hundredths
-/// of a tile for each unit that the camera moves.
+/// Follows the camera sideways by `ratio`. With a `loopSpeed` its sprite also scrolls, by that many
+/// hundredths of a tile for each unit that the camera moves.
 class FollowCamera : public Component {
  public:
   void Load(TemplateReader& reader) override {
