@@ -104,6 +104,12 @@ class PopupPiggybank : public BaseDialog {
   void OnBuyPiggy() {
     if (!IsFull()) return DialogManager::I().ShowWarning(Localize("Piggy.NotFull"));
     btnBuy->SetInteractable(false);
+    // No payment is made, so taking the offer cannot fail.
+    OnBuyComplete(true);
+  }
+
+  void OnBuyComplete(bool success) const {
+    if (!success) return btnBuy->SetInteractable(true);
     DataManager& data = DataManager::I();
     const Item gems{TypeItem::GEM, Bank().isScoreFull};
     Bank().iRank = (Bank().iRank + 1) % PiggyBankData::kTiers;

@@ -3,6 +3,7 @@
 #include "economy/offers/OfferDialog.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
+#include "platform/base/Log.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/ui/Button.h"
 
@@ -60,6 +61,11 @@ class PopupRemoveVideoAd : public OfferDialog {
   void Setup(const DialogParams&) override {
     ShowContents({{PackData::Kind::GEM, kGems}});
     ShowButtons(false);
+  }
+
+  void WalkIn() override {
+    OfferDialog::WalkIn();
+    Log::Info("WalkIn");
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "gui/Prompts.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/dialogs/PopupUnlockParams.h"
+#include "platform/base/Log.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
 #include "platform/text/Text.h"
@@ -98,6 +99,11 @@ class PopupTicketSpin : public OfferDialog {
   PopupTicketSpin() : OfferDialog({.buySound = CLICK}) {}
 
   void Setup(const DialogParams&) override { ShowContents({kTickets}); }
+
+  void WalkIn() override {
+    OfferDialog::WalkIn();
+    Log::Info("WalkIn");
+  }
 
  private:
   static constexpr PackData kTickets{PackData::Kind::TICKET_SPIN, 5};
