@@ -2,6 +2,7 @@
 
 #include "battle/match/GameManager.h"
 #include "core/save/DataManager.h"
+#include "economy/gifts/OnlineParams.h"
 #include "economy/offers/OfferParams.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
@@ -168,7 +169,10 @@ void MenuView::OnSetting() {
   });
 }
 
-void MenuView::OnDailyLoginReward() { ClickTo(DialogIndex::OnlineAndFreeDialog); }
+void MenuView::OnDailyLoginReward() {
+  PlaySound(MenuSoundIndex::CLICK);
+  DialogManager::Show(DialogIndex::OnlineAndFreeDialog, OnlineParams{OnlineTab::DAILY});
+}
 
 void MenuView::OnShowStarterPack() {
   Click();
