@@ -44,6 +44,11 @@ INK_DRIVE_SAMPLE(PopupLuckyCard) {
   Popup::Create("PopupLuckyCard", *InGameGUI::I().GetNode().Find("popups")).Show();
 }
 
+INK_DRIVE_SAMPLE(PopupFreeSpin) {
+  EnterCampaignFight(driver);
+  Popup::Create("PopupFreeSpin", *InGameGUI::I().GetNode().Find("popups")).Show();
+}
+
 INK_DRIVE_SAMPLE(PopupPausePVP) {
   EnterFight(driver, GameMode::PVP, {0}, {71});
   InGameGUI::I().OnPause();
