@@ -134,7 +134,10 @@ void MenuView::OnTalent() {
   }
   DialogManager::Show(DialogIndex::popupTalent);
   DialogManager::AddOnCloseCallback([self = Handle(*this)] {
-    if (self) self->objTalentNote->SetActive(DataManager::I().CanUpgradeTalent());
+    if (!self) return;
+    self->objTalentNote->SetActive(DataManager::I().CanUpgradeTalent());
+    self->ShowTeam();
+    self->OnRefreshQuestNote();
   });
 }
 
