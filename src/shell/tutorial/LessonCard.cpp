@@ -52,7 +52,7 @@ void LessonCard::Present(FightControl control) {
     key_->SetText(ToString(button->Keys().at(0)));
   } else if (const auto* reserve = target_->GetInChildren<CharHub>()) {
     key_->SetText(ToString(reserve->Shortcut().value()));
-    target_ = reserve->GetNode();
+    target_ = reserve->btnSelect->GetNode();
   } else {
     key_->SetText(kPadKeys);
   }

@@ -21,13 +21,14 @@ constexpr std::array kGuidance{"DailyGift",     "SelectModeView", "SelectLevelVi
                                "StoryModeView", "BoosterDialog",  "SelectMapView",
                                "Epickey",       "MenuView",       "tutorial_campaign"};
 
-constexpr std::array kButtons{Attack, Block, Ki, Teleport, Charge, Zorv, Ultra};
+constexpr std::array kControls{Move, Attack, Block, Ki, Teleport, Charge, Zorv, Ultra};
 constexpr int kComboPresses = 3;
 constexpr float kKiAfterBlast = 50;
 constexpr float kChargeSeconds = 1.5f;
 constexpr float kBeamSeconds = 2;
 constexpr float kSwitchSeconds = 0.5f;
 constexpr float kPopSeconds = 0.3f;
+constexpr float kLockedOpacity = 0.45f;
 
 PlayerControl& Player() { return static_cast<PlayerControl&>(*InGameManager::I().Player()); }
 NpcControl& Npc() { return static_cast<NpcControl&>(*InGameManager::I().NPC()); }
@@ -55,7 +56,7 @@ class TutorialScene : public Component {
   }
 
   void OnStart() override {
-    for (const FightControl button : kButtons) InputNote::NodeOf(button).SetScale(0);
+    for (const FightControl control : kControls) InputNote::NodeOf(control).SetScale(0);
     StartRoutine(Lessons());
   }
 
@@ -124,9 +125,8 @@ class TutorialScene : public Component {
     LockUIObj(Zorv);
     co_await Seconds(kBeamSeconds);
 
-    // The press must not be lost in the beam, nor refused to one who has hardly charged.
+    // The press must not be lost in a beam that is still running.
     co_await Until([] { return !Player().isStrongSkill; });
-    Player().SetKI(Player().MaxKI());
     UnlockUIObj(Ultra);
     co_await Press(&FightInput::ultra);
     LockUIObj(Ultra);
@@ -166,12 +166,15 @@ class TutorialScene : public Component {
 
   void LockUIObj(FightControl control) const {
     InputNote::I().SetUnlocked(control, false);
+    if (control != ChangeHero) InputNote::NodeOf(control).SetOpacity(kLockedOpacity);
     objLock->Pass();
   }
 
   static void UnlockAll() {
-    InputNote::I().SetUnlocked(Move, true);
-    for (const FightControl button : kButtons) InputNote::I().SetUnlocked(button, true);
+    for (const FightControl control : kControls) {
+      InputNote::I().SetUnlocked(control, true);
+      InputNote::NodeOf(control).SetOpacity(1);
+    }
   }
 
   float targetMoveDistance = 0;
