@@ -3,6 +3,7 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "drive/Fight.h"
+#include "fight/BaseCharacter.h"
 #include "gui/Popup.h"
 #include "gui/views/ViewManager.h"
 #include "platform/base/Time.h"
@@ -30,6 +31,7 @@ class Results : public GameFixture {
   void EnterLevel(int level) {
     Saved().LevelCurrent = level;
     EnterFight(driver, GameMode::VERSUS, {0}, {3});
+    InGameManager::I().NPC()->SetTraining(true);
   }
 
   void WinLevel(int level) {

@@ -7,6 +7,7 @@
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TouchButton.h"
 
 namespace ink {
