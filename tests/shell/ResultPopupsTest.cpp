@@ -84,7 +84,7 @@ TEST_F(Results, TheFourthClaimBringsAnOffer) {
   Prefs::SetInt("popupwin.counter", 3);
   WinLevel(0);
   Tap("OnNoThank");
-  WaitFor("PopupInfinity");
+  WaitFor("PopupComboInfinity");
   EXPECT_EQ(Prefs::GetInt("popupwin.counter"), 0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Results, FollowingTheTournamentNoticeAtOnceKeepsTheStars) {
 TEST_F(Results, TheThirdLossBringsAnOfferAndTheFirstNever) {
   Prefs::SetInt("popuplose.counter", 2);
   LoseLevel(1);
-  EXPECT_THAT(Dialogs(), Contains("PopupInfinity"));
+  EXPECT_THAT(Dialogs(), Contains("PopupComboInfinity"));
   EXPECT_FALSE(CanTap("OnPiggyBank"));
 
   const int piggy = Saved().piggyBankData.isScore;

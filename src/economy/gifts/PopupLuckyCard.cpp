@@ -56,6 +56,7 @@ class PopupLuckyCard : public Popup {
       if (card->State() != STATE::UNLOCKED) card->Turn(STATE::UNLOCKED_2);
     }
     btnClose->SetActive(false);
+    txtHint_->SetText("");
     co_await Seconds(AreAllOpened() ? kCloseSeconds : kLookAtMissedSeconds);
     SetActive(false);
   }

@@ -2,6 +2,8 @@
 #include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
+#include "fight/look/FighterFigure.h"
+#include "progression/heroes/HeroUIManager.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
 #include "gui/covers/GlobalGUI.h"
@@ -45,6 +47,7 @@ class PopupLose : public ResultPopup {
  public:
   void Show() override {
     Open("PopupLose", MenuSoundIndex::POPUP_LOSE);
+    hero_->Figure().Perform("Cast_Meditate");
     objTalents->SetActive(!objRemoveAds->ActiveSelf());
     imgTalent->greyed = !AreTalentsOpen();
     noteSpin->SetActive(!CurrentUser::main().freeSpinVideoSchedule.IsCounDown());
