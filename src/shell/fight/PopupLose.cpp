@@ -47,7 +47,7 @@ class PopupLose : public ResultPopup {
  public:
   void Show() override {
     Open("PopupLose", MenuSoundIndex::POPUP_LOSE);
-    hero_->Figure().Perform("Cast_Meditate");
+    hero_->Figure().State().SetAnimation(0, "Cast_Meditate", false);
     objTalents->SetActive(!objRemoveAds->ActiveSelf());
     imgTalent->greyed = !AreTalentsOpen();
     noteSpin->SetActive(!CurrentUser::main().freeSpinVideoSchedule.IsCounDown());
