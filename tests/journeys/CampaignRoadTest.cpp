@@ -24,7 +24,7 @@ constexpr int kBossLevel = 4;
 /// The road of a new player, by touches and the fight controls alone.
 class CampaignRoad : public GameFixture {
  protected:
-  /// Taps `wanted` as soon as it can be reached. Until then it follows the guidance, takes what is free and
+  /// Taps `wanted` as soon as it can be reached. Until then it follows the guidance, takes what is offered and
   /// closes whatever else comes up.
   void Reach(std::string_view wanted) {
     ClearTheWayTo(wanted);
@@ -50,6 +50,7 @@ class CampaignRoad : public GameFixture {
         Do("tap " + guided->path);
       } else if (way != kWaysOn.end()) {
         Do(fmt::format("tap {}", *way));
+        if (*way == std::string_view("OnClickUnlock") && IsOpen("AdCard")) WatchVideo();
       }
       return false;
     };
@@ -117,7 +118,7 @@ class CampaignRoad : public GameFixture {
   }
 
   /// In the order of preference.
-  static constexpr std::array kWaysOn{"CloseAd", "OnTapShade", "btnFree", "OnSpinFree", "ButtonClose",
+  static constexpr std::array kWaysOn{"CloseAd", "OnTapShade", "cardItem/btnFree", "OnSpinFree", "ButtonClose",
                                       "OnClickUnlock", "OnClose", "OnNo", "OnBack"};
 
   /// Every dialog and popup that has come up on the way.
@@ -128,13 +129,14 @@ TEST_F(CampaignRoad, FromTheFirstLaunchPastTheFirstBoss) {
   Tap("InitGame");
   WinAndClaim();
   Reach("OnHome");
-  ClearTheWayTo("OnStartGame");
+  WaitFor("MenuView");
   EXPECT_TRUE(ConfigDataManager::Hero(0).getUnlocked());
   EXPECT_EQ(Saved().TotalLevel(), 0);
   EXPECT_EQ(Stars(), 0);
 
-  Tap("OnStartGame");
+  // The guidance leads through the hero's first upgrade to the map.
   Reach("OnSelectLevel:0");
+  EXPECT_EQ(ConfigDataManager::Hero(0).getLevel(), 1);
   Confirm();
   StandStillUntilBeaten();
   Tap("btnNoThank");
