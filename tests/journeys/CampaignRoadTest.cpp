@@ -8,7 +8,7 @@
 #include "core/match/PlayState.h"
 #include "drive/Controls.h"
 #include "drive/Fight.h"
-#include "gui/covers/GlobalGUI.h"
+#include "fight/BaseCharacter.h"
 #include "platform/base/Time.h"
 #include "platform/system/Prefs.h"
 #include "support/GameFixture.h"
@@ -20,12 +20,13 @@ using testing::IsSupersetOf;
 
 constexpr float kLongestFight = 300;
 constexpr int kBossLevel = 4;
+constexpr int kMostTries = 3;
 
 /// The road of a new player, by touches and the fight controls alone.
 class CampaignRoad : public GameFixture {
  protected:
-  /// Taps `wanted` as soon as it can be reached. Until then it follows the guidance, takes what is offered and
-  /// closes whatever else comes up.
+  /// Taps `wanted` as soon as it can be reached. Until then it follows the guidance, takes what is offered
+  /// and closes whatever else comes up.
   void Reach(std::string_view wanted) {
     ClearTheWayTo(wanted);
     Tap(wanted);
@@ -39,7 +40,8 @@ class CampaignRoad : public GameFixture {
       for (const char* kind : {"dialogs", "popups"}) seen.insert(state[kind].begin(), state[kind].end());
       const std::vector<ReachableControl> controls = ReachableControls();
       const auto offers = [&](std::string_view name) {
-        return std::ranges::any_of(controls, [&](const ReachableControl& each) { return each.IsNamed(name); });
+        return std::ranges::any_of(controls,
+                                   [&](const ReachableControl& each) { return each.IsNamed(name); });
       };
       if (offers(wanted)) return true;
       const auto guided = std::ranges::find_if(controls, [](const ReachableControl& each) {
@@ -79,12 +81,20 @@ class CampaignRoad : public GameFixture {
     ASSERT_TRUE(driver.WaitUntil([] { return Time::Scale() == 0; }, kLongestFight));
   }
 
-  /// A video brings the team back if it has to.
-  void WinAndClaim() {
+  /// A video brings the team back if it falls. False when that was not enough.
+  bool FightToTheEnd() {
     Fight();
     if (IsOpen("PopupRevive")) {
       ReviveByVideo();
       Fight();
+    }
+    return !InGameManager::I().Player()->isDead();
+  }
+
+  void WinAndClaim() {
+    for (int tries = 1; !FightToTheEnd(); ++tries) {
+      ASSERT_LT(tries, kMostTries) << "the level is too hard for a new player";
+      PlayAgain("OnReplay");
     }
     ClearTheWayTo("btnX2");
     Tap("OnNoThank");
@@ -99,7 +109,8 @@ class CampaignRoad : public GameFixture {
     Tap("btnPlay");
     if (IsOpen("AdCard")) Tap("CloseAd");
     WaitFor([] { return !InGameManager::Existing(); }, "the last battle to be left");
-    WaitFor([this] { return IsOpen("AdCard") ? (Tap("CloseAd"), false) : IsFightOn(); }, "the next fight", 30);
+    WaitFor([this] { return IsOpen("AdCard") ? (Tap("CloseAd"), false) : IsFightOn(); }, "the next fight",
+            30);
   }
 
   void PlayAgain(std::string_view button) {
@@ -118,8 +129,9 @@ class CampaignRoad : public GameFixture {
   }
 
   /// In the order of preference.
-  static constexpr std::array kWaysOn{"CloseAd", "OnTapShade", "cardItem/btnFree", "OnSpinFree", "ButtonClose",
-                                      "OnClickUnlock", "OnClose", "OnNo", "OnBack"};
+  static constexpr std::array kWaysOn{"CloseAd",     "OnTapShade",    "cardItem/btnFree", "OnSpinFree",
+                                      "ButtonClose", "OnClickUnlock", "OnClose",          "OnNo",
+                                      "OnOK",        "OnBack"};
 
   /// Every dialog and popup that has come up on the way.
   std::set<std::string> seen;
@@ -147,7 +159,7 @@ TEST_F(CampaignRoad, FromTheFirstLaunchPastTheFirstBoss) {
   StandStillUntilBeaten();
   ReviveByVideo();
   for (int level = 0; level <= kBossLevel; ++level) {
-    if (level > 0) PlayAgain("OnNext");
+    if (level > 0) PlayAgain("onward/btnNext");
     WinAndClaim();
     ASSERT_EQ(Saved().TotalLevel(), level + 1);
   }
@@ -163,6 +175,7 @@ TEST_F(CampaignRoad, FromTheFirstLaunchPastTheFirstBoss) {
                                   "PopupUnlockNewFeature"}));
 
   Reach("OnStartGame");
+  Tap("OnNextStory");
   Reach("OnRewardStar");
   const int gemsBeforeStars = Saved().diamond();
   Tap("OnClaimFree:0");
