@@ -122,14 +122,20 @@ double MillisecondsToDraw(Window& window) {
 void MeasureDrawing(Driver& driver) {
   BeginFight(driver);
   Window window("", Window::Kind::Offscreen);
+  const Handle<Node> reference = MakeLayers();
+  // Whatever has no opacity is not drawn, yet goes on running.
+  const auto showLayers = [&](bool isShown) {
+    for (const auto& node : Scenes::Root().Children()) node->SetOpacity((node.get() == reference) == isShown);
+  };
+  // In turns, so that whatever else the machine is doing weighs on both alike.
   std::vector<double> fight, layers;
   for (int frame = 0; frame < kFrames; frame += kDrawEvery) {
     driver.Step(kDrawEvery);
+    showLayers(true);
+    layers.push_back(MillisecondsToDraw(window));
+    showLayers(false);
     fight.push_back(MillisecondsToDraw(window));
   }
-  for (const auto& node : Scenes::Root().Children()) node->SetActive(false);
-  MakeLayers();
-  while (layers.size() < fight.size()) layers.push_back(MillisecondsToDraw(window));
   fmt::print("drawing:     {:.2f} times four blended layers (at most 2.5): {:.2f} ms against {:.2f} ms\n",
              Median(fight) / Median(layers), Median(fight), Median(layers));
 }
