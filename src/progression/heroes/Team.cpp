@@ -31,6 +31,13 @@ bool IsInAnotherSlot(int hero, int slot) {
 
 int HeroIn(int slot) { return Stored(slot); }
 
+int Leader() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (HeroIn(slot) >= 0) return HeroIn(slot);
+  }
+  return 0;
+}
+
 int SlotOf(int hero) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (HeroIn(slot) == hero) return slot;

@@ -7,6 +7,9 @@ inline constexpr int kSlotCount = 3;
 
 /// Negative for an empty slot.
 int HeroIn(int slot);
+/// The hero of the first slot that is filled; hero 0 when none is.
+int Leader();
+
 /// The first slot that holds the hero; 0 when none does.
 int SlotOf(int hero);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/config/ConfigDataManager.h"
-#include "core/heroes/TeamSlots.h"
+#include "progression/heroes/Team.h"
 #include "core/match/PlayState.h"
 #include "core/save/StoredRecord.h"
 #include "core/time/CurrentUser.h"
@@ -49,14 +49,6 @@ int PlaceBelowTable(int score, int lastScore) {
   const float share = static_cast<float>(score) / static_cast<float>(lastScore);
   const int climbed = RoundToInt(share * static_cast<float>(kLastPlace - kFirstPlace));
   return std::clamp(SaturatingSubtract(kLastPlace, climbed), kFirstPlace, kLastPlace);
-}
-
-int FirstHeroOfTeam() {
-  const TeamSlots team;
-  for (const int hero : {team.player.Get(), team.player2.Get(), team.player3.Get()}) {
-    if (hero >= 0) return hero;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ void FLeaderBoardManager::LoadPlayerInfo() {
   }
   if (!Prefs::HasKey(strFLBPlayerCode) || pvpPlayerInfo.code.find(kUnknownCountry) != std::string::npos)
     LookUpCountry();
-  pvpPlayerInfo.heroId = FirstHeroOfTeam();
+  pvpPlayerInfo.heroId = Team::Leader();
   SetPlayerPlace(pvpPlayerInfo.pvpTop);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Toggle.h"
 #include "services/store/Links.h"
+#include "progression/pvp/PopupPvpEditProfile.h"
 #include "shell/menu/ProfileBadge.h"
 
 namespace ink {
@@ -43,6 +44,8 @@ class SettingView : public BaseDialog {
     reader.Bind("imgCountryCurrent", imgCountryCurrent);
     reader.Bind("txtCountryCurrent", txtCountryCurrent);
     reader.Bind("profile", profile_);
+    reader.Bind("popupPvpEditProfile", editor_);
+    reader.Handler("OnEditProfile", [this] { editor_->Show([this] { profile_->OnShowProfile(); }); });
     reader.Handler("OnSoundChange", &SettingView::OnSoundChange);
     reader.Handler("OnMusicChange", &SettingView::OnMusicChange);
     reader.Handler("OnVibrateChange", [this] { ClickAndFlip(DataManager::I().isVibrateOn); });
@@ -64,6 +67,10 @@ class SettingView : public BaseDialog {
   void WalkIn() override {
     BaseDialog::WalkIn();
     OnChangeMoney();
+  }
+
+  void WalkOut() override {
+    if (editor_->IsRunning()) editor_->OnBack();
   }
 
  private:
@@ -150,6 +157,7 @@ class SettingView : public BaseDialog {
   Handle<Image> imgCountryCurrent;
   Handle<Text> txtCountryCurrent;
   Handle<ProfileBadge> profile_;
+  Handle<PopupPvpEditProfile> editor_;
 };
 
 }  // namespace

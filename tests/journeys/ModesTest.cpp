@@ -1,0 +1,321 @@
+#include <array>
+
+#include "battle/InGameManager.h"
+#include "battle/match/GameManager.h"
+#include "core/config/ConfigDataManager.h"
+#include "core/time/CurrentUser.h"
+#include "progression/event/EventPoints.h"
+#include "progression/heroes/Team.h"
+#include "progression/ladder/FLeaderBoardManager.h"
+#include "progression/pvp/PvpRules.h"
+#include "support/GameFixture.h"
+
+namespace ink {
+namespace {
+
+constexpr float kLongScene = 30;
+
+class Modes : public GameFixture {
+ protected:
+  void SetUp() override {
+    StartAtMenu();
+    Saved().MapCurrent = 1;
+    Saved().saveData.isUnlockAds = true;
+    CurrentUser::main().lifeSystem.AddLife(100);
+  }
+
+  void Enter(std::string_view button, std::string_view view) {
+    Tap(button);
+    WaitFor(view);
+  }
+
+  void AwaitFight() {
+    WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the fight", kLongScene);
+  }
+
+  /// Through the pre-fight dialog.
+  void StartFight(std::string_view button) {
+    Enter(button, "BoosterDialog");
+    Tap("OnNext");
+    AwaitFight();
+  }
+
+  void Win(std::string_view popup) {
+    Do("debug WinGame");
+    WaitFor(popup, kLongScene);
+  }
+
+  void Lose(std::string_view then) {
+    InGameManager::I().RebornCounter = InGameManager::sMaxReborn;
+    Do("debug LoseGame");
+    WaitFor(then, kLongScene);
+  }
+
+  /// What has been gained once everything in flight has landed.
+  int GemsSince(int before) {
+    Wait(2.5f);
+    return Saved().diamond() - before;
+  }
+
+  static int Lives() { return CurrentUser::main().lifeSystem.LifeCurrent(); }
+};
+
+class Tournament : public Modes {
+ protected:
+  void Open() { Enter("OnStartTournament", "TournamentView"); }
+
+  void OpenFirstTime() {
+    Open();
+    ASSERT_TRUE(CanTap("OnCloseHelp"));
+    Back();
+    ASSERT_EQ(ViewName(), "TournamentView");
+  }
+
+  void WinRound() {
+    StartFight("OnPlay");
+    Win("PopupWinTournament");
+  }
+
+  static const TournamentData& Bracket() { return Saved().tournamentData; }
+
+  static std::vector<int> Draw() {
+    std::vector<int> teams;
+    for (const TournamentNodeData& team : Bracket().rounds[0].nodes) teams.push_back(team.CharId);
+    return teams;
+  }
+};
+
+TEST_F(Tournament, TheChampionIsPaidForEveryRoundAndGetsANewDraw) {
+  OpenFirstTime();
+  const std::vector<int> draw = Draw();
+  for (const int gems : {30, 50, 70, 100}) {
+    const int before = Saved().diamond();
+    const int rival = Bracket().rounds.at(Bracket().roundCurrent).nodes[1].CharId;
+    WinRound();
+    EXPECT_EQ(GameManager::I().npc, rival);
+    if (gems == 50) {
+      Tap("OnX2");
+      WatchVideo();
+    }
+    EXPECT_EQ(GemsSince(before), gems == 50 ? 100 : gems);
+    Enter("OnNext", "TournamentView");
+  }
+
+  const int before = Saved().diamond();
+  Tap("OnX2Reward");
+  WatchVideo();
+  // The panel lingers for a second, in which the back key must not pay again.
+  Back();
+  EXPECT_EQ(GemsSince(before), 400);
+  EXPECT_FALSE(CanTap("OnPlay"));
+  Tap("OnRestart");
+  EXPECT_TRUE(Shows("ROUND OF 16"));
+  EXPECT_NE(Draw(), draw);
+  EXPECT_EQ(Saved().TournamentTicket, GameConfig::MAX_TOURNAMENT_TICKET);
+}
+
+TEST_F(Tournament, ARunSurvivesARestartAndEndsWithItsFirstLoss) {
+  OpenFirstTime();
+  const std::vector<int> draw = Draw();
+  const int before = Saved().diamond();
+  WinRound();
+  Restart();
+  EXPECT_EQ(Saved().diamond() - before, 30);
+
+  Open();
+  EXPECT_TRUE(Shows("QUARTER-FINAL"));
+  EXPECT_EQ(Draw(), draw);
+  StartFight("OnPlay");
+  Lose("TournamentView");
+  EXPECT_TRUE(Shows("YOU LOSE"));
+  EXPECT_EQ(GemsSince(before), 30);
+  EXPECT_EQ(Bracket().roundCurrent, 0);
+  EXPECT_NE(Draw(), draw);
+
+  Back();
+  WaitFor("ArenaView");
+  EXPECT_EQ(GameManager::I().gameMode, GameMode::VERSUS);
+}
+
+TEST_F(Tournament, TheChampionsGemsArePaidOnceThoughTheGameQuitsOnTheirPanel) {
+  for (int round = 0; round < TournamentData::kPlayedRounds; ++round) Saved().OnWinTournament();
+  const int before = Saved().diamond();
+  Open();
+  Restart();
+  Open();
+  EXPECT_TRUE(CanTap("OnPlay"));
+  EXPECT_EQ(GemsSince(before), 200);
+}
+
+class Ladder : public Modes {
+ protected:
+  static constexpr int kPicked = 6;
+  static constexpr int kLocked = 30;
+  using Slots = std::array<int, 4>;
+
+  void SetUp() override {
+    Modes::SetUp();
+    ConfigDataManager::Hero(kPicked).setUnlocked();
+    Team::Put(1, 0);
+    Team::Put(2, kPicked);
+  }
+
+  void Open() { Enter("OnPVP", "PvpView"); }
+
+  void PickAndFight() {
+    WaitFor([this] { return CanTap("OnFight"); }, "the lobby");
+    const int lives = Lives();
+    Tap("OnFight");
+    EXPECT_EQ(Lives(), lives - 10);
+    Back();
+    WaitFor("PopupPvpChoseHero");
+    Tap("OnButtonClick:" + std::to_string(kPicked));
+    Tap("OnButtonClick:" + std::to_string(kLocked));
+    AwaitFight();
+    EXPECT_EQ(Do("state")["fight"]["player"]["id"], kPicked);
+    EXPECT_EQ(GameManager::I().npc, FLeaderBoardManager::I().pvpNPCInfo()->heroId);
+  }
+
+  static Slots TeamAndParked() {
+    const TeamSlots team;
+    return {team.player, team.player2, team.player3, team.playerCache};
+  }
+
+  static const PlayerInfo& Player() { return FLeaderBoardManager::I().pvpPlayerInfo; }
+};
+
+TEST_F(Ladder, AWinEarnsPointsAPlaceAndGems) {
+  const Slots team = TeamAndParked();
+  const int before = Saved().diamond();
+  Open();
+  PickAndFight();
+  Win("PopupWinPVP");
+  EXPECT_EQ(GemsSince(before), 50);
+  Tap("OnGetCoin");
+  WatchVideo();
+  EXPECT_EQ(GemsSince(before), 100);
+  Enter("OnHome", "PvpView");
+
+  // An instant win without a scratch is worth 20, and the ladder adds up to 3.
+  EXPECT_GE(Player().score, 21);
+  EXPECT_LE(Player().score, 23);
+  EXPECT_NEAR(Player().pvpTop, 4780, 30);
+  EXPECT_TRUE(Shows("#" + std::to_string(Player().pvpTop)));
+  EXPECT_EQ(TeamAndParked(), team);
+}
+
+TEST_F(Ladder, ALostLeftOrInterruptedFightEarnsNothingAndGivesTheTeamBack) {
+  const Slots team = TeamAndParked();
+  Open();
+  PickAndFight();
+  Lose("PvpView");
+  EXPECT_EQ(TeamAndParked(), team);
+
+  PickAndFight();
+  Tap("OnPause");
+  Enter("OnYes", "PvpView");
+  EXPECT_EQ(TeamAndParked(), team);
+
+  PickAndFight();
+  Restart();
+  EXPECT_EQ(TeamAndParked(), team);
+  EXPECT_EQ(Player().score, 0);
+}
+
+TEST_F(Ladder, LendingSlotOneNeverLosesOrDoublesAHero) {
+  PvpRules::LendFirstSlot(3);
+  PvpRules::LendFirstSlot(4);
+  EXPECT_EQ(TeamAndParked(), (Slots{4, kPicked, -1, 0}));
+
+  TeamSlots team;
+  team.playerCache = team.player = TeamSlots::kEmpty;
+  PvpRules::LendFirstSlot(3);
+  team.ReturnParkedHero();
+  EXPECT_EQ(TeamAndParked(), (Slots{kPicked, -1, -1, -1}));
+}
+
+TEST_F(Ladder, TooFewLivesLeadToTheirDialog) {
+  CurrentUser::main().lifeSystem.AddLife(9 - Lives());
+  Open();
+  Enter("OnFight", "PopupLife");
+  EXPECT_EQ(Lives(), 9);
+}
+
+TEST_F(Ladder, TheNameIsPlainTextOfSixteenCharactersAndLasts) {
+  Open();
+  Tap("OnEditProfile");
+  Tap("OnButtonClick:1");
+  Tap("inputFieldName");
+  Do("type <b>Ngô</b> the Unbeaten");
+  Tap("OK");
+  EXPECT_TRUE(Shows("<b>Ngô</b> the U"));
+
+  Restart();
+  Do("open SettingView");
+  Tap("OnEditProfile");
+  Tap("OK");
+  EXPECT_EQ(Player().name, "<b>Ngô</b> the U");
+  EXPECT_EQ(Player().iconLevel, 1);
+}
+
+class BossEvent : public Modes {
+ protected:
+  static constexpr int kBoss = 36;
+
+  void Open() { Enter("OnEventHelvik", "EventHelvikView"); }
+};
+
+TEST_F(BossEvent, ALostFightPaysForItsDamageAtOnceAndCoinsOnlyForAWholeVideo) {
+  const int coins = Saved().brell();
+  Open();
+  StartFight("OnFight");
+  InGameManager::I().totalDameAttackToHelvik = 450000;
+  Lose("PopupEndGameEventHelvik");
+  EXPECT_EQ(Saved().HelvikPoint, 51);
+  Tap("OnGetCoin");
+  SkipVideo();
+  Tap("OnGetCoin");
+  WatchVideo();
+  Enter("OnHome", "EventHelvikView");
+  Restart();
+  EXPECT_EQ(Saved().HelvikPoint, 51);
+  EXPECT_EQ(Saved().brell() - coins, 2000);
+}
+
+TEST_F(BossEvent, PointsAreSpentInFourWaysAndOfferedWhenShort) {
+  const int coins = Saved().brell();
+  const int gems = Saved().diamond();
+  Saved().HelvikPoint = 1219;
+  Open();
+  for (const char* ware : {"OnBuyCoin", "OnBuyGem", "OnBuyFragment"}) Tap(ware);
+  EXPECT_EQ(GemsSince(gems), 200);
+  EXPECT_EQ(Saved().brell() - coins, 1000);
+  EXPECT_EQ(Saved().GetFragment(kBoss), 1);
+
+  Enter("OnUnlockHelvik", "MessageWithOptionDialog");
+  EXPECT_EQ(Saved().HelvikPoint, 999);
+  Tap("OnOption");
+  Tap("OnTakeOffer");
+  Enter("OnUnlockHelvik", "PopupUnlock");
+  EXPECT_TRUE(ConfigDataManager::Hero(kBoss).getUnlocked());
+  EXPECT_EQ(Saved().HelvikPoint, 99);
+  Tap("OnBack");
+  WaitFor([this] { return CanTap("OnBuyFragment"); }, "the shop");
+  EXPECT_FALSE(CanTap("OnUnlockHelvik"));
+}
+
+TEST(ModeRules, EventPointsRunFromTwoToAHundred) {
+  for (const auto& [damage, points] : {std::pair{0, 2}, {9183, 2}, {9184, 3}, {899999, 99}, {2000000000, 100}}) {
+    EXPECT_EQ(EventPoints(damage), points) << damage;
+  }
+}
+
+TEST(ModeRules, LaterLadderLevelsAreLikelier) {
+  std::array<int, GameConfig::LEVELS_PER_MAP> rolls{};
+  for (int roll = 0; roll < PvpRules::kLevelRolls; ++roll) ++rolls.at(static_cast<size_t>(PvpRules::LevelOfRoll(roll)));
+  EXPECT_EQ(rolls, (std::array{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13}));
+}
+
+}  // namespace
+
+}  // namespace ink
