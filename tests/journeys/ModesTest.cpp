@@ -4,6 +4,7 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/time/CurrentUser.h"
+#include "fight/BaseCharacter.h"
 #include "progression/event/EventPoints.h"
 #include "progression/heroes/Team.h"
 #include "progression/ladder/FLeaderBoardManager.h"
@@ -20,7 +21,7 @@ class Modes : public GameFixture {
   void SetUp() override {
     StartAtMenu();
     Saved().MapCurrent = 1;
-    Saved().saveData.isUnlockAds = true;
+    Do("set OnBuyPackRemoveAds 1");
     CurrentUser::main().lifeSystem.AddLife(100);
   }
 
@@ -30,7 +31,8 @@ class Modes : public GameFixture {
   }
 
   void AwaitFight() {
-    WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the fight", kLongScene);
+    WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the fight",
+            kLongScene);
   }
 
   /// Through the pre-fight dialog.
@@ -40,8 +42,16 @@ class Modes : public GameFixture {
     AwaitFight();
   }
 
+  /// The bot fights; each opponent is one blow from falling, which keeps the fight short and its end sure.
   void Win(std::string_view popup) {
-    Do("debug WinGame");
+    Do("bot on");
+    const auto isDecided = [] {
+      BaseCharacter& foe = *InGameManager::I().NPC();
+      if (foe.HP() > 1) foe.SetHP(1);
+      return InGameManager::I().isEndBattle;
+    };
+    WaitFor(isDecided, "the knock-out", 2 * kLongScene);
+    Do("bot off");
     WaitFor(popup, kLongScene);
   }
 
@@ -190,16 +200,17 @@ TEST_F(Ladder, AWinEarnsPointsAPlaceAndGems) {
   Open();
   PickAndFight();
   Win("PopupWinPVP");
+  const InGameManager& battle = InGameManager::I();
+  const int points = Formulas::PvpWinScore(battle.fightTime, battle.Player()->HP(), battle.Player()->MaxHP());
   EXPECT_EQ(GemsSince(before), 50);
   Tap("OnGetCoin");
   WatchVideo();
   EXPECT_EQ(GemsSince(before), 100);
   Enter("OnHome", "PvpView");
 
-  // An instant win without a scratch is worth 20, and the ladder adds up to 3.
-  EXPECT_GE(Player().score, 21);
-  EXPECT_LE(Player().score, 23);
-  EXPECT_NEAR(Player().pvpTop, 4780, 30);
+  EXPECT_NEAR(Player().score, points + 2, 1);
+  EXPECT_NEAR(Player().pvpTop,
+              5000 - 4949 * Player().score / FLeaderBoardManager::I().GetScoreOfLastRankedBot(), 1);
   EXPECT_TRUE(Shows("#" + std::to_string(Player().pvpTop)));
   EXPECT_EQ(TeamAndParked(), team);
 }
@@ -269,7 +280,11 @@ TEST_F(BossEvent, ALostFightPaysForItsDamageAtOnceAndCoinsOnlyForAWholeVideo) {
   const int coins = Saved().brell();
   Open();
   StartFight("OnFight");
-  InGameManager::I().totalDameAttackToHelvik = 450000;
+  int& damage = InGameManager::I().totalDameAttackToHelvik;
+  Do("bot on");
+  WaitFor([&] { return damage > 0; }, "a blow on the boss");
+  Do("bot off");
+  damage = 450000;
   Lose("PopupEndGameEventHelvik");
   EXPECT_EQ(Saved().HelvikPoint, 51);
   Tap("OnGetCoin");
@@ -305,14 +320,16 @@ TEST_F(BossEvent, PointsAreSpentInFourWaysAndOfferedWhenShort) {
 }
 
 TEST(ModeRules, EventPointsRunFromTwoToAHundred) {
-  for (const auto& [damage, points] : {std::pair{0, 2}, {9183, 2}, {9184, 3}, {899999, 99}, {2000000000, 100}}) {
+  for (const auto& [damage, points] :
+       {std::pair{0, 2}, {9183, 2}, {9184, 3}, {899999, 99}, {2000000000, 100}}) {
     EXPECT_EQ(EventPoints(damage), points) << damage;
   }
 }
 
 TEST(ModeRules, LaterLadderLevelsAreLikelier) {
   std::array<int, GameConfig::LEVELS_PER_MAP> rolls{};
-  for (int roll = 0; roll < PvpRules::kLevelRolls; ++roll) ++rolls.at(static_cast<size_t>(PvpRules::LevelOfRoll(roll)));
+  for (int roll = 0; roll < PvpRules::kLevelRolls; ++roll)
+    ++rolls.at(static_cast<size_t>(PvpRules::LevelOfRoll(roll)));
   EXPECT_EQ(rolls, (std::array{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13}));
 }
 

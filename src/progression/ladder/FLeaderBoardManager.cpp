@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/config/ConfigDataManager.h"
-#include "progression/heroes/Team.h"
 #include "core/match/PlayState.h"
 #include "core/save/StoredRecord.h"
 #include "core/time/CurrentUser.h"
@@ -11,6 +10,7 @@
 #include "platform/base/Saturate.h"
 #include "platform/base/Time.h"
 #include "platform/system/Prefs.h"
+#include "progression/heroes/Team.h"
 #include "progression/ladder/FlagManager.h"
 
 namespace ink {

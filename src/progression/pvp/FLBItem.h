@@ -4,7 +4,8 @@
 
 namespace ink {
 
-/// One row of the ladder: a card with its place, and a medal for the first three. Template: "ui/modes/FLBItem".
+/// One row of the ladder: a card with its place, and a medal for the first three. Template:
+/// "ui/modes/FLBItem".
 class FLBItem : public PVPPlayerInfo {
  public:
   void Show(const PlayerInfo& playerInfo, int place) const;

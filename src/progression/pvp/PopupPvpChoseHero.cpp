@@ -92,7 +92,8 @@ void PopupPvpChoseHero::ShowPick() const {
   std::vector<PortraitGrid::Choice> choices;
   for (int id = 0; id < ConfigDataManager::I().configHeroData.Count(); ++id) {
     const HeroDataRecord& hero = ConfigDataManager::Hero(id);
-    choices.push_back({hero.getSprite2(true), RankArt::color_Rank(hero.getRank()), id == player.heroId, !hero.getUnlocked()});
+    choices.push_back({hero.getSprite2(true), RankArt::color_Rank(hero.getRank()), id == player.heroId,
+                       !hero.getUnlocked()});
   }
   tfParentHeroItem->Show(choices);
 }

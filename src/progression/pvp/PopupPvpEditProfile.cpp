@@ -62,7 +62,8 @@ void PopupPvpEditProfile::OnCallbackIconItem(int index) const {
 
 void PopupPvpEditProfile::OnBack() {
   SetActive(false);
-  if (!inputFieldName->GetText().empty()) FLeaderBoardManager::I().ChangePlayerName(inputFieldName->GetText());
+  if (!inputFieldName->GetText().empty())
+    FLeaderBoardManager::I().ChangePlayerName(inputFieldName->GetText());
   if (callback) callback();
 }
 

@@ -46,7 +46,8 @@ Routine PopupPvpFind::Search(Action findSuccess) {
   const int steps = Random::Range(kFewestSteps, kMostSteps + 1);
   for (int step = 0; step < steps; ++step) {
     co_await Seconds(kStepSeconds);
-    txtSearching_->SetText(Localize("Pvp.Searching") + ' ' + std::string(static_cast<size_t>(step % kMostDots + 1), '.'));
+    txtSearching_->SetText(Localize("Pvp.Searching") + ' ' +
+                           std::string(static_cast<size_t>(step % kMostDots + 1), '.'));
   }
   ShowFound(true);
   npcInfo->Show(*FLeaderBoardManager::I().pvpNPCInfo());

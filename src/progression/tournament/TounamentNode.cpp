@@ -39,7 +39,8 @@ void TounamentNode::Load(TemplateReader& reader) {
   reader.Bind("cross", cross_);
 }
 
-void TounamentNode::OnShowUnlocked(const FighterPortrait& player, const TournamentNodeData& nodeData, bool isDecided) {
+void TounamentNode::OnShowUnlocked(const FighterPortrait& player, const TournamentNodeData& nodeData,
+                                   bool isDecided) {
   if (!nodeData.isUser && nodeData.CharId < 0) return OnShowLocked();
   Show(nodeData.isUser ? player : ConfigDataManager::I().configFighterNPC.GetSpriteNPC(nodeData.CharId),
        nodeData.isUser, nodeData.isWin, isDecided && !nodeData.isWin);

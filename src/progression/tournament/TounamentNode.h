@@ -11,7 +11,8 @@ class Image;
 class Portrait;
 struct TournamentNodeData;
 
-/// One slot of the drawn bracket, with the line that leads on from it. Template: "ui/modes/parts/BracketSlot".
+/// One slot of the drawn bracket, with the line that leads on from it. Template:
+/// "ui/modes/parts/BracketSlot".
 class TounamentNode : public Component {
  public:
   /// The player's slot shows `player`, whichever team was drawn into it. `isDecided` greys a loser.

@@ -25,7 +25,8 @@ namespace ink {
 namespace {
 
 /// The tournament: the bracket of sixteen, and the way into the player's next match. A finished bracket is
-/// replaced in the saved data as soon as it has been seen, and stays drawn until the player asks for the next.
+/// replaced in the saved data as soon as it has been seen, and stays drawn until the player asks for the
+/// next.
 class TounamentView : public View {
  public:
   void Load(TemplateReader& reader) override {
@@ -99,7 +100,8 @@ class TounamentView : public View {
         if (round > bracket.roundCurrent) {
           node->OnShowLocked();
         } else {
-          node->OnShowUnlocked(player, bracket.rounds.at(round).nodes.at(slot++), round < bracket.roundCurrent);
+          node->OnShowUnlocked(player, bracket.rounds.at(round).nodes.at(slot++),
+                               round < bracket.roundCurrent);
         }
       }
       ++round;

@@ -13,7 +13,10 @@ struct TournamentRound {
   /// A number outside the bracket stands for the nearest round.
   static TournamentRound At(int round) {
     static constexpr std::array<TournamentRound, TournamentData::kPlayedRounds> kRounds{
-        {{"Tournament.Round", 30}, {"Tournament.Quarter", 50}, {"Tournament.Semi", 70}, {"Tournament.Final", 100}}};
+        {{"Tournament.Round", 30},
+         {"Tournament.Quarter", 50},
+         {"Tournament.Semi", 70},
+         {"Tournament.Final", 100}}};
     return kRounds[static_cast<size_t>(std::clamp(round, 0, TournamentData::kPlayedRounds - 1))];
   }
 

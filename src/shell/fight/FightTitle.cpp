@@ -10,7 +10,8 @@ namespace ink {
 std::string FightTitle(int level, int map) {
   switch (PlayState::I().gameMode) {
     case GameMode::VERSUS: return FormatText("{0} {1}-{2}", Localize("Heroes.Level"), map + 1, level + 1);
-    case GameMode::TOURNAMENT: return ToUpper(Localize(TournamentRound::At(DataManager::I().tournamentData.roundCurrent).nameKey));
+    case GameMode::TOURNAMENT:
+      return ToUpper(Localize(TournamentRound::At(DataManager::I().tournamentData.roundCurrent).nameKey));
     default: return Localize("Common.Fight");
   }
 }

@@ -10,8 +10,8 @@
 #include "platform/system/Prefs.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Toggle.h"
-#include "services/store/Links.h"
 #include "progression/pvp/PopupPvpEditProfile.h"
+#include "services/store/Links.h"
 #include "shell/menu/ProfileBadge.h"
 
 namespace ink {

@@ -23,7 +23,9 @@ void ReachResult(Driver& driver, GameMode mode, std::vector<int> opponents, std:
 
 }  // namespace
 
-INK_DRIVE_SAMPLE(PopupWinTournament) { ReachResult(driver, GameMode::TOURNAMENT, {26}, "PopupWinTournament"); }
+INK_DRIVE_SAMPLE(PopupWinTournament) {
+  ReachResult(driver, GameMode::TOURNAMENT, {26}, "PopupWinTournament");
+}
 
 INK_DRIVE_SAMPLE(PopupWinPVP) { ReachResult(driver, GameMode::PVP, {71}, "PopupWinPVP"); }
 
