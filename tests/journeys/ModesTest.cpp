@@ -83,6 +83,7 @@ class Tournament : public Modes {
 
   void WinRound() {
     StartFight("OnPlay");
+    EXPECT_EQ(GameManager::I().npc, Bracket().rounds.at(Bracket().roundCurrent).nodes[1].CharId);
     Win("PopupWinTournament");
   }
 
@@ -100,9 +101,7 @@ TEST_F(Tournament, TheChampionIsPaidForEveryRoundAndGetsANewDraw) {
   const std::vector<int> draw = Draw();
   for (const int gems : {30, 50, 70, 100}) {
     const int before = Saved().diamond();
-    const int rival = Bracket().rounds.at(Bracket().roundCurrent).nodes[1].CharId;
     WinRound();
-    EXPECT_EQ(GameManager::I().npc, rival);
     if (gems == 50) {
       Tap("OnX2");
       WatchVideo();
