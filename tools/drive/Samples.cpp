@@ -55,6 +55,13 @@ void CloseDialogs() {
   for (int i = 0; i < kMostDialogs && DialogManager::IsAnyShown(); ++i) DialogManager::Hide();
 }
 
+/// The popups on the dialogs' canvas outlive a change of screen or scene.
+void CloseOverlays() {
+  for (const auto& node : DialogManager::I().GetNode().Children()) {
+    if (node->Get<Popup>()) node->SetActive(false);
+  }
+}
+
 }  // namespace
 
 bool RegisterSample(std::string_view name, void (*open)(Driver&)) {
@@ -70,6 +77,7 @@ void ReachMenus(Driver& driver) {
   driver.EnsureStarted();
   if (Scenes::Current() != SceneIndex::MainScene) {
     CloseDialogs();
+    CloseOverlays();
     ViewManager::I().OnResetPopup();
     Time::SetScale(1);
     GameManager::I().defaultViewIndex = ViewIndex::MenuView;
@@ -92,6 +100,7 @@ INK_DRIVE_COMMAND(open) {
   const auto found = openers.find(name);
   if (found == openers.end()) throw std::invalid_argument("nothing is named \"" + name + "\"; see list");
   ReachMenus(driver);
+  CloseOverlays();
   found->second(driver);
   driver.Wait(0.25f);
 }
