@@ -39,6 +39,8 @@ class InGameGUI : public SingletonMono<InGameGUI> {
 
   /// Starts the end-of-fight flow. Only the first call counts.
   void ActEndFight(bool isPlayerWin);
+  /// Undoes the end of the fight, for a revival on the result screen.
+  void ResumeFight();
   void ActShowNewEnemy();
 
   /// Offers the hero, and ends when the offer has closed.

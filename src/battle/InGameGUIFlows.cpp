@@ -23,9 +23,8 @@ constexpr int kLastOfferLevel = 3;
 
 /// Arcade and survival runs end on the reward screen.
 void ShowRunResult(bool isWin) {
-  const BaseCharacter& player = *InGameManager::I().Player();
   GameManager::I().isWin = isWin;
-  GameManager::I().isPrefectWin = isWin && player.AllRight() && player.HP() == player.MaxHP();
+  GameManager::I().isPrefectWin = isWin && Outcome::IsUnscathed();
   ViewManager::SwitchView(ViewIndex::RewardView);
 }
 
@@ -39,6 +38,11 @@ void InGameGUI::ActEndFight(bool isPlayerWin) {
   startShowDeadOne = false;
   Outcome::Secure(isPlayerWin);
   StartRoutine(isPlayerWin ? ActPlayerWin() : ActNPCWin());
+}
+
+void InGameGUI::ResumeFight() {
+  hasEnded_ = false;
+  tfControl->SetScale(1);
 }
 
 Routine InGameGUI::ShowLoserThenWinner(bool isPlayerWin) {

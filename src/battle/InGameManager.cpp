@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "battle/InGameGUI.h"
+#include "battle/Outcome.h"
 #include "battle/camera/CameraFxHandle.h"
 #include "battle/match/GameManager.h"
 #include "battle/stage/MapInfo.h"
@@ -186,6 +187,7 @@ void InGameManager::BattleEnd(bool isWin) {
 }
 
 void InGameManager::Reborn() {
+  if (std::exchange(isEndBattle, false)) gui_->ResumeFight();
   playerP1->Reborn();
   camera_->ResetShow();
   isFighting = false;
@@ -194,6 +196,7 @@ void InGameManager::Reborn() {
 }
 
 void InGameManager::CreateNewNpcEnemy() {
+  if (Outcome::IsUnscathed()) GameManager::I().totalBonus += Outcome::kPerfectBonus;
   GameManager::I().NextEnemy();
   StartRoutine(SpawmNewNpc());
 }

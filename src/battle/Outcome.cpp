@@ -50,6 +50,11 @@ std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int
 
 bool EarnsTalentSlot(int level, int map) { return level > kLastOpeningLevel || map > kLastOpeningMap; }
 
+bool IsUnscathed() {
+  const BaseCharacter& player = *InGameManager::I().Player();
+  return player.AllRight() && player.HP() == player.MaxHP();
+}
+
 bool IsFirstWin() {
   PlayState& state = PlayState::I();
   return !DataManager::I().GetCompletedLevel(state.LevelSelected(), GameManager::I().dif,

@@ -7,6 +7,12 @@
 /// What the end of a fight writes into the saved data, and the ways out of a battle that several flows share.
 namespace ink::Outcome {
 
+/// The coins for beating an arcade or survival opponent without a scratch.
+inline constexpr int kPerfectBonus = 5;
+
+/// Whether the player's whole team stands, with its active fighter unhurt.
+bool IsUnscathed();
+
 /// The stars of a campaign win that the game is closed on before it has been claimed.
 std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int maxHP);
 /// Whether the first win of this level adds a talent upgrade.

@@ -79,7 +79,10 @@ class CasinoView : public View {
   static constexpr int kVideosADay = 10;
 
   // The timers, the videos and the day all change by themselves.
-  void Update() override { UpdateUI(); }
+  void Update() override {
+    DataManager::I().CheckResetNewDay();
+    UpdateUI();
+  }
 
   void UpdateUI() const {
     for (Button* button : {FreeButton, FreeButton2, AdsButton, gemButton_})

@@ -43,6 +43,7 @@ void RewardWheel::Load(TemplateReader& reader) {
   reader.BindAll("rewardImage", RewardImages);
   reader.BindAll("rewardText", RewardTexts);
   reader.Bind("pointer", pointer_);
+  reader.Bind("winner", winner_);
   reader.BindOwn(lights_);
   if (RewardImages.size() != kSlots || RewardTexts.size() != kSlots) reader.Fail("must have eight slots");
 }
@@ -74,6 +75,7 @@ void RewardWheel::RequestSpin(std::function<void(const Item&)> onGranted) {
 }
 
 Routine RewardWheel::CRGetReward(Item prize, std::function<void(const Item&)> onGranted) {
+  winner_->SetRotation(-kSlotDegrees * static_cast<float>(SlotUnderPointer()));
   lights_->Play("Win");
   co_await Seconds(kSecondsBeforeGrant);
   if (prize_.Redeem()) prize.ShowGrant(CasinoRules::kLocation, OffersDouble(prize));

@@ -45,6 +45,7 @@ class RewardWheel : public Component {
   std::vector<Handle<Image>> RewardImages;
   std::vector<Handle<Text>> RewardTexts;
   Handle<Node> pointer_;
+  Handle<Node> winner_;
   Handle<Animator> lights_;
   bool doublesGems_ = true;
 
