@@ -20,6 +20,12 @@ class Casino : public GameFixture {
     WaitFor("CasinoView");
   }
 
+  void ComeBackAfter(int seconds) {
+    driver.Quit();
+    Do("clock " + std::to_string(seconds));
+    StartAtMenu();
+  }
+
   /// Answers the slot that the wheel came to rest on.
   RewardConfig FinishSpin() {
     const RewardWheel& wheel = *Scenes::Find<RewardWheel>();
@@ -70,8 +76,7 @@ TEST_F(Casino, ACoinSpinCostsItsPriceAndGrantsWhatItStopsOn) {
 TEST_F(Casino, TheDailySpinSurvivesAQuitAndComesBackWithTheNewDay) {
   Enter();
   Tap("FreeSpin2");
-  Do("clock 86380");
-  Restart();
+  ComeBackAfter(24 * 3600 - 20);
   EXPECT_EQ(Prizes(), 1);
   Enter();
   EXPECT_FALSE(CanTap("FreeSpin2"));
@@ -91,8 +96,7 @@ TEST_F(Casino, OnlyAnEarnedVideoSpinsAndTheTenthIsTheLastOfTheDay) {
   EXPECT_FALSE(CanTap("FreeSpin2"));
   FinishSpin();
   EXPECT_EQ(Prizes(), 1);
-  Do("clock 600");
-  Restart();
+  ComeBackAfter(600);
   Enter();
   EXPECT_TRUE(Shows("10/10"));
   EXPECT_FALSE(CanTap("AdsSpin"));
