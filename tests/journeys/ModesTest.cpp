@@ -277,11 +277,15 @@ class BossEvent : public Modes {
 
 TEST_F(BossEvent, ALostFightPaysForItsDamageAtOnceAndCoinsOnlyForAWholeVideo) {
   const int coins = Saved().brell();
+  // The boss would fell a new hero before the first blow lands.
+  const HeroDataRecord& hero = ConfigDataManager::Hero(0);
+  for (int rankUps = 0; rankUps < hero.MaxRank_CanUp; ++rankUps) hero.OnUpRank();
+  while (hero.getLevel() < hero.MaxLevel - 1) hero.AddLevel();
   Open();
   StartFight("OnFight");
   int& damage = InGameManager::I().totalDameAttackToHelvik;
   Do("bot on");
-  WaitFor([&] { return damage > 0; }, "a blow on the boss");
+  WaitFor([&] { return damage > 0; }, "a blow on the boss", kLongScene);
   Do("bot off");
   damage = 450000;
   Lose("PopupEndGameEventHelvik");
