@@ -64,6 +64,12 @@ class CasinoView : public View {
     GlobalGUI::I().loadUIView->StartoadView([] { ViewManager::SwitchPrevious(ViewIndex::SelectMapView); });
   }
 
+  void OnAdsAvailable(bool) const { UpdateUI(); }
+
+  static std::string TimeToString(int seconds) {
+    return TimeText::WholeHoursClock(TimeSpan::FromSeconds(seconds));
+  }
+
   /// Grants coins with a message in place of the grant dialog.
   static void GetCasinoReward(CasinoRewardType type, int amount) {
     const bool isCoins = type == CasinoRewardType::BRELLE;
