@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "fight/BaseCharacter.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -78,19 +80,25 @@ class ZorvTolvar2 : public FlyingSkill {
 };
 INK_COMPONENT(ZorvTolvar2);
 
-/// Rises from where the opponent stands, and carries it up.
+/// Rises from where the opponent stands, and carries it up: to the sky, or by `lift` to keep it in view.
 class UltimateTolvar : public FlyingSkill {
  public:
   UltimateTolvar() : FlyingSkill({.area = HitArea::Circle}) { direction = {0, 1}; }
 
+  void Load(TemplateReader& reader) override {
+    FlyingSkill::Load(reader);
+    reader.Read("lift", lift_);
+  }
+
  private:
   void SetUp() override {
     GetNode().SetWorldPosition(Opponent().Position());
+    top_ = Opponent().Position().y + lift_;
     isCarrying_ = false;
   }
 
   void Strike() override {
-    if (Staging::IsInside(Staging::InnerStage(), Ahead())) {
+    if (Ahead().y <= top_ && Staging::IsInside(Staging::InnerStage(), Ahead())) {
       GetNode().SetWorldPosition(Ahead());
       isCarrying_ = true;
     }
@@ -98,6 +106,8 @@ class UltimateTolvar : public FlyingSkill {
     CastSkill::Strike();
   }
 
+  float lift_ = std::numeric_limits<float>::infinity();
+  float top_ = 0;
   bool isCarrying_ = false;
 };
 INK_COMPONENT(UltimateTolvar);
