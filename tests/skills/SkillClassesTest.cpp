@@ -177,6 +177,12 @@ TEST_F(SkillClasses, CarryTheOpponentUpToTheMarginOrAlongWithTheRush) {
   EXPECT_NEAR(npc->Position().y, 285, 5);
   Wait(2);
 
+  SkillFixture::Equip("<UltimateTolvar " + kTimed + R"(height="20" moveSpeed="900" lift="65"/>)");
+  Cast(0, 80);
+  Wait(0.6f);
+  EXPECT_NEAR(npc->Position().y, 60, 5);
+  Wait(2);
+
   Equip("UltraDrusk2");
   Cast(0, 80);
   Wait(0.5f);
