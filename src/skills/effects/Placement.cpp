@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "fight/BaseCharacter.h"
 #include "fight/BaseSkill.h"
 #include "fight/arena/Arena.h"
@@ -70,7 +72,29 @@ class OnOpponent : public OnCaster {
   const BaseCharacter& Followed(const BaseCharacter& caster) const override { return caster.Opponent(); }
 };
 
+/// Inside the effect of a hit, which is spawned unturned, points x the way that the blow went: from the
+/// fighter who is farther from the effect to the one who is nearer.
+class Onward : public Upright {
+  void OnEnable() override { facesLeft_.reset(); }
+
+  void Place() override {
+    if (!facesLeft_) facesLeft_ = BlowWentLeft();
+    Stand(*facesLeft_);
+  }
+
+  bool BlowWentLeft() const {
+    const Arena* arena = Arena::Existing();
+    const BaseCharacter* player = arena ? arena->Player() : nullptr;
+    if (!player) return false;
+    const float between = (player->Position().x + player->Opponent().Position().x) / 2;
+    return GetNode().Parent()->WorldPosition().x < between;
+  }
+
+  std::optional<bool> facesLeft_;
+};
+
 INK_COMPONENT(Upright);
+INK_COMPONENT(Onward);
 INK_COMPONENT(OnGround);
 INK_COMPONENT(OnCaster);
 INK_COMPONENT(OnOpponent);
