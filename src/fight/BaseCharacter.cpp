@@ -58,6 +58,17 @@ void BaseCharacter::Oppose(BaseCharacter& one, BaseCharacter& other) {
   other.UpdateFacingEnemy();
 }
 
+void BaseCharacter::StartFight() {
+  hasWon_ = false;
+  ChangeState(*idleState);
+}
+
+void BaseCharacter::OnWin() {
+  hasWon_ = true;
+  // A member who fell in the same exchange stays down, and leaves the pose to the next.
+  if (!isSwitchWenDead) ChangeState(*winState);
+}
+
 void BaseCharacter::OnPause() { audioHandle->PauseSound(); }
 
 void BaseCharacter::OnResume() { audioHandle->ResumeSound(); }

@@ -53,8 +53,8 @@ class BaseCharacter : public Component {
   void InitFighter(std::vector<CharacterInfo> _lvPowerInfo);
   /// Makes each the other's opponent.
   static void Oppose(BaseCharacter& one, BaseCharacter& other);
-  void StartFight() { ChangeState(*idleState); }
-  void OnWin() { ChangeState(*winState); }
+  void StartFight();
+  void OnWin();
   void OnPause();
   void OnResume();
   /// Knocks the whole team out.
@@ -239,6 +239,7 @@ class BaseCharacter : public Component {
   bool isIEDead = false;
   /// A member has fallen and the next has not come in yet.
   bool isSwitchWenDead = false;
+  bool hasWon_ = false;
   TaskId switchRoutine_ = TaskId::None;
 };
 

@@ -11,8 +11,9 @@ namespace {
 
 /// How far into the victim the spark of a blow appears.
 constexpr float kSparkDepth = 10;
-constexpr Color kHitFlash = Color::Rgb(0xff4757, 0.7f);
-constexpr float kHitFlashSeconds = 0.1f;
+/// The victim turns white and back with no fade, which would only be a grey.
+constexpr float kLightFlashSeconds = 0.045f;
+constexpr float kHardFlashSeconds = 0.075f;
 
 }  // namespace
 
@@ -80,8 +81,13 @@ void BaseCharacter::StrikeBack(const HitData& hit, Vec2 position) {
 void BaseCharacter::Reel(const HitData& hit) {
   // One who has been knocked out stays down.
   if (currentState == deadState.get()) return;
-  animator->Skeleton().Flash(kHitFlash, kHitFlashSeconds);
-  HitState& reaction = hit.hitType == HitType::Hard ? *hitHardState : *hitNormalState;
+  const bool isHard = hit.hitType == HitType::Hard;
+  // Under a barrage the flashes would run together, and lose the victim in the glare of the skill.
+  const bool isBarraged = stateID() == StateID::HitNormalStateID && _oppenent && _oppenent->isStrongSkill;
+  if (isHard || !isBarraged) {
+    animator->Skeleton().Flash(Color::White(), 0, isHard ? kHardFlashSeconds : kLightFlashSeconds);
+  }
+  HitState& reaction = isHard ? *hitHardState : *hitNormalState;
   reaction.Suffer(hit);
   if (currentState == &reaction) {
     reaction.ReloadState({});

@@ -226,9 +226,9 @@ Routine BaseCharacter::IEReborWithChar(int slot) {
   isSwitchWenDead = false;
   PlayAnimation(AnimationIndex::JUMP_LAND);
   co_await Seconds(kEnteringSeconds);
-  ChangeState(*idleState);
+  ChangeState(hasWon_ ? *winState : *idleState);
   arena.ShowInterface(true);
-  arena.isFighting = true;
+  if (!hasWon_) arena.isFighting = true;
 }
 
 Routine BaseCharacter::IEDead() {

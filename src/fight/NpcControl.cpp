@@ -7,6 +7,7 @@
 #include "fight/states/NpcSkillStates.h"
 #include "fight/states/NpcStates.h"
 #include "platform/base/Saturate.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -68,7 +69,8 @@ NPCDashState& NpcControl::Dash() const { return static_cast<NPCDashState&>(*dash
 NPCNormalMoveState& NpcControl::Blast() const { return static_cast<NPCNormalMoveState&>(*normalMoveState); }
 
 void NpcControl::Update() {
-  if (!_oppenent) return;
+  // Its decisions take no time, so it would go on making them, and starting moves, behind the pause screen.
+  if (!_oppenent || Time::Delta() == 0) return;
   RunState();
   aiControl->ResetAlertData();
   animator->Skeleton().speed = Pace();

@@ -62,6 +62,8 @@ void PlayerControl::Update() {
   if (!_oppenent) return;
   UpdateInputNote();
   inputCtr.ForgetPresses();
+  // The pad is not read between two opponents, and its last direction would run away with the hero.
+  if (!Arena::I().isFighting) inputCtr.moveX = inputCtr.moveY = 0;
   Arena::I().Controls().UpdateInput(inputCtr);
   RunState();
 }

@@ -47,6 +47,16 @@ TEST_F(BattleScene, TheCameraZoomsOutAsTheFightersPart) {
   }
 }
 
+TEST_F(BattleScene, AHeroWhoRunsAsAnOpponentFallsStops) {
+  Spar();
+  Do("pad -1 0");
+  Wait(0.1f);
+  Foe().SetHP(0);
+  const float x = Hero().Position().x;
+  Wait(1);
+  EXPECT_NEAR(Hero().Position().x, x, 5);
+}
+
 TEST_F(BattleScene, PauseHoldsTheFightThroughTheHelpScreen) {
   Begin();
   Do("pad 1 0");

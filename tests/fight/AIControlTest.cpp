@@ -1,3 +1,4 @@
+#include "core/config/ConfigDataManager.h"
 #include "platform/base/Random.h"
 #include "support/FightFixture.h"
 
@@ -59,6 +60,32 @@ TEST_F(AIControlTest, ItWalksUpAndLandsAWholeCombo) {
   AI().aiParam = {.melee_rate = 100, .atk_combo_rate = 100};
   npc->SetKI(100);
   EXPECT_TRUE(WaitFor([&] { return player->stateID() == HitHardStateID; }, 2));
+}
+
+TEST_F(AIControlTest, ItsBlowsReachFromTheEdgeOfItsRanges) {
+  const auto& rows = ConfigDataManager::I().configAI;
+  for (const int level : {0, rows.Count() / 2, rows.Count() - 1}) {
+    for (const auto& [task, range] : {std::pair{WantToAtk, rows[level].melee_range},
+                                      {WantToCounter, rows[level].melee_range},
+                                      {WantToStrongAtk, rows[level].strong_atk_range}}) {
+      Begin(range - 1);
+      AI().aiParam = {.melee_range = range, .strong_atk_range = range, .stop_atk_rate = 100};
+      AI().ChangeTask(task);
+      EXPECT_TRUE(WaitFor([&] { return player->HP() < player->MaxHP(); }, 0.6f))
+          << ToString(task) << " at level " << level;
+    }
+  }
+}
+
+TEST_F(AIControlTest, ItStartsNothingWhileTimeStandsStill) {
+  Begin(200);
+  AI().aiParam = {.melee_range = 70};
+  Time::SetScale(0);
+  Step(10);
+  EXPECT_EQ(npc->stateID(), IdleStateID);
+  Time::SetScale(1);
+  Step(10);
+  EXPECT_EQ(npc->stateID(), ChargeEnergyStateID);
 }
 
 TEST_F(AIControlTest, ItStandsStillInTrainingAndOutsideTheFight) {

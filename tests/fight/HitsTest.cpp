@@ -61,6 +61,17 @@ TEST_F(HitsTest, ACounterTakesNoDamageAndAnswersWithAStunAndAWave) {
   EXPECT_EQ(Lost(*npc), Dealt(COUNTER) + Dealt(COUNTER_ATK));
 }
 
+TEST_F(HitsTest, ACounterStanceWaitsForTheBlowInsteadOfStrikingFirst) {
+  Begin(65);
+  player->ChangeState(*player->counterState);
+  Wait(0.15f);
+  npc->aiControl->aiParam.stop_atk_rate = 100;
+  npc->ChangeState(*npc->atkComboState.front());
+  Wait(1);
+  EXPECT_EQ(Lost(*player), 0);
+  EXPECT_EQ(Lost(*npc), Dealt(COUNTER) + Dealt(COUNTER_ATK));
+}
+
 TEST_F(HitsTest, AStrongAttackThatConnectsFromAnyDistanceGoesThroughACounterAndStrikes) {
   for (const float distance : {40.0f, 47.0f, 100.0f, 103.0f, 106.0f, 150.0f}) {
     Begin(distance);

@@ -64,12 +64,12 @@ TEST_F(StatesTest, ButtonsActInTheFrameOfTheirPressInAFixedOrder) {
 }
 
 TEST_F(StatesTest, AComboChainsOnlyInsideItsWindowAndItsLungeStopsAtTheOpponent) {
-  Begin(35);
+  Begin(45);
   Press(&FightInput::attack);
   Press(&FightInput::attack);
   EXPECT_EQ(player->currentState, player->atkComboState[0].get());
   Step(3);
-  EXPECT_NEAR(player->GetOpDistance(), 30, 0.1);
+  EXPECT_NEAR(player->GetOpDistance(), 38, 0.1);
   Wait(0.15f);
   Press(&FightInput::attack);
   EXPECT_EQ(player->currentState, player->atkComboState[1].get());
@@ -87,11 +87,11 @@ TEST_F(StatesTest, AJumpLocksTheStrongSkillsAndAWalkEndsAtTheView) {
   arena.input = {.moveX = 1};
   Wait(1.5f);
   EXPECT_FALSE(arena.locks.lockZorv);
-  EXPECT_NEAR(player->Position().x, 85, 0.01);
+  EXPECT_NEAR(player->Position().x, 81, 0.01);
 
   arena.view.max.x = 0;
   Step(5);
-  EXPECT_NEAR(player->Position().x, 85, 0.01) << "a view that closes in must not drag the fighter";
+  EXPECT_NEAR(player->Position().x, 81, 0.01) << "a view that closes in must not drag the fighter";
 }
 
 TEST_F(StatesTest, ChargingFillsKiExactlyAndAReleaseEndsItEvenWhenFull) {

@@ -87,6 +87,19 @@ TEST_F(TeamTest, AMemberFelledWhileEnteringIsReplacedInTurn) {
   EXPECT_EQ(npc->currentChar, 2);
 }
 
+TEST_F(TeamTest, AWinWhileAMemberIsDownDoesNotRestartTheFight) {
+  Begin(40, {0, 1});
+  player->SetHP(0);
+  Wait(0.2f);
+  npc->SetHP(0);
+  Wait(0.2f);
+  EXPECT_EQ(player->currentState, player->deadState.get());
+  Wait(2);
+  EXPECT_EQ(arena.results, std::vector{true});
+  EXPECT_EQ(player->currentState, player->winState.get());
+  EXPECT_FALSE(arena.isFighting);
+}
+
 TEST_F(TeamTest, TheEndWaitsForTheWinnersStrongSkillAndIsReportedOnce) {
   Begin();
   player->isStrongSkill = true;

@@ -122,4 +122,10 @@ void BlockState::EnterState() {
   Play(AnimationIndex::BLOCK);
 }
 
+void BlockState::ReloadState(const ReloadStateParam&) {
+  _parent.ForceFacingEnemy();
+  // The guard is jolted, and braces again.
+  Replay(AnimationIndex::BLOCK);
+}
+
 }  // namespace ink

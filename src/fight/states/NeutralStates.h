@@ -69,7 +69,7 @@ class BlockState : public FighterState {
   explicit BlockState(BaseCharacter& parent) : FighterState(parent, StateID::BlockStateID) {}
 
   void EnterState() override;
-  void ReloadState(const ReloadStateParam&) override { _parent.ForceFacingEnemy(); }
+  void ReloadState(const ReloadStateParam& reloadData) override;
 };
 
 }  // namespace ink

@@ -35,6 +35,9 @@ std::span<Vec2> Thinned(std::span<Vec2> points, float tolerance) {
   return points.first(kept);
 }
 
+/// A taper with a margin shows only around the limb that is drawn over it.
+bool IsRim(const Shape& shape) { return shape.sizes.size() > 2; }
+
 }  // namespace
 
 /// A shape in the figure's space.
@@ -122,20 +125,23 @@ void Figure::Draw(Painter& painter, SlotView view) const {
 void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed& placed) const {
   const Shape& shape = *attachment.shape;
   const std::span<const Vec2> points = placed.points;
-  const Color color = Overlaid(attachment.color, placed.opacity);
+  const auto area = [&](Color plain) {
+    return Overlaid(Lerp(plain, flash, IsRim(shape) ? 0 : flash.a).WithAlpha(plain.a), placed.opacity);
+  };
+  const Color color = area(attachment.color);
   const Color outline = Overlaid(attachment.outline, placed.opacity);
   const float size = shape.sizes.empty() ? 0 : shape.sizes[0] * placed.scale;
   const auto discs = [&](float radius, Color fill) {
     for (const Vec2 centre : points) painter.Circle(centre, radius, fill);
   };
   const auto taper = [&](float margin, Color fill) {
-    if (shape.sizes.size() > 2) margin += shape.sizes[2];
+    if (IsRim(shape)) margin += shape.sizes[2];
     painter.Capsule(points[0], size + margin, points[1], shape.sizes[1] * placed.scale + margin, fill);
   };
 
   switch (shape.kind) {
     case Primitive::shape:
-      painter.Polygon(points, Overlaid(attachment.color * kFootShade, placed.opacity), color);
+      painter.Polygon(points, area(attachment.color * kFootShade), color);
       painter.Polyline(points, kOutlineWidth, outline, true);
       break;
     case Primitive::patch: painter.Polygon(points, color); break;

@@ -15,6 +15,8 @@ class Figure {
   Breeze breeze;
   /// Every colour is moved toward this one by its alpha.
   Color overlay{1, 1, 1, 0};
+  /// The same for the areas alone: outlines and rims keep their colours, so the figure keeps its drawing.
+  Color flash{1, 1, 1, 0};
 
   /// It starts in the setup pose.
   Figure(const SkeletonData& data, const Skin& skin);

@@ -53,10 +53,10 @@ Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view bone) {
   return GetNode().WorldTransform().Apply(BoneLocalPosition(bone));
 }
 
-void SkeletonAnimation::Flash(Color color, float seconds) {
-  if (seconds <= 0) return;
+void SkeletonAnimation::Flash(Color color, float fade, float hold) {
   flash_ = color;
-  flashFadeRate_ = color.a / seconds;
+  flashFade_ = fade;
+  flashLeft_ = hold + fade;
 }
 
 void SkeletonAnimation::Load(TemplateReader& reader) {
@@ -69,7 +69,7 @@ void SkeletonAnimation::Load(TemplateReader& reader) {
 void SkeletonAnimation::Update() {
   const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
   if (seconds <= 0) return;
-  flash_.a = std::max(0.0f, flash_.a - flashFadeRate_ * seconds);
+  flashLeft_ = std::max(0.0f, flashLeft_ - seconds);
   clock_ += seconds * speed;
   FeelWind(seconds);
   state_.Advance(seconds * speed);
@@ -90,7 +90,8 @@ void SkeletonAnimation::Draw(Painter& painter) {
   if (!figure_) return;
   figure_->Follow(state_);
   figure_->breeze = {clock_, -(drift_ + figure_->ClothVelocity(state_) * kPoseWindShare) / kWindSpeed};
-  figure_->overlay = flash_.a > overlay.a ? flash_ : overlay;
+  figure_->overlay = overlay;
+  figure_->flash = flash_.Faded(flashLeft_ > 0 ? flashLeft_ / std::max(flashFade_, flashLeft_) : 0);
   painter.Tint(tint);
   if (greyed) painter.SetGreyed(true);
   figure_->DrawTrails(painter, state_);

@@ -46,8 +46,9 @@ class SkeletonAnimation : public Drawable {
   Vec2 BoneLocalPosition(std::string_view bone);
   Vec2 BoneWorldPosition(std::string_view bone);
 
-  /// Blanches the figure toward `color`, by its alpha, and lets that die away over `seconds`.
-  void Flash(Color color, float seconds);
+  /// Fills the figure's outlines with `color`, by its alpha. That holds for `hold` seconds, and then dies
+  /// away over `fade`.
+  void Flash(Color color, float fade, float hold = 0);
 
   void Load(TemplateReader& reader) override;
   void Update() override;
@@ -66,7 +67,8 @@ class SkeletonAnimation : public Drawable {
   Vec2 drift_{0, 0};
   Vec2 driftRate_{0, 0};
   Color flash_{1, 1, 1, 0};
-  float flashFadeRate_ = 0;
+  float flashFade_ = 0;
+  float flashLeft_ = 0;
 };
 
 }  // namespace ink
