@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Window.h"
 #include "platform/system/System.h"
 
@@ -18,6 +19,7 @@ int Play(const GameOptions& options) {
   Game game(options);
   Engine& engine = game.GetEngine();
   Window window("Inkfist", Window::Kind::OnScreen);
+  window.SetIcon(Sprites::Get("icons/fist"));
   FramePacer pacer;
   for (auto last = Clock::now(); !engine.QuitRequested();) {
     const auto now = Clock::now();

@@ -4,6 +4,7 @@
 #include "core/heroes/RankArt.h"
 #include "platform/base/Assets.h"
 #include "platform/base/ContentCheck.h"
+#include "platform/base/Data.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/text/Localization.h"
@@ -11,27 +12,52 @@
 namespace ink {
 namespace {
 
-void Expect(ContentCheck& check, bool exists, std::string_view table, std::string_view name) {
-  check.Try([&] {
-    if (!exists) throw ContentError(fmt::format("DataTable/{}.json: \"{}\" does not exist", table, name));
-  });
+using Exists = bool (*)(const std::string& name);
+
+/// A member of a table's rows that names other content, by one name or a list of them.
+struct Reference {
+  const char* table;
+  const char* member;
+  Exists exists;
+  const char* complaint;
+};
+
+bool IsSheet(const std::string& name) {
+  return Assets::Exists(fmt::format(GameConfig::FIGHETR_CONFIG_PATH, name) + ".json");
+}
+bool IsHeroSheet(const std::string& name) { return IsSheet("Hero/" + name); }
+bool IsComputerSheet(const std::string& list) { return IsSheet("AI_" + list.substr(0, list.find(','))); }
+bool IsStage(const std::string& name) { return Template::Exists(fmt::format(GameConfig::MAP_PATH, name)); }
+bool IsTextKey(const std::string& key) { return Localization::HasKey(key); }
+
+constexpr Reference kReferences[] = {
+    {"ConfigBattleMap", "templateName", IsStage, "there is no such stage"},
+    {"ConfigFighter", "level_data", IsComputerSheet, "there is no such stat sheet"},
+    {"ConfigHeroData", "levelData", IsHeroSheet, "there is no such stat sheet"},
+    {"ConfigHeroData", "levelDataWithRanks", IsHeroSheet, "there is no such stat sheet"},
+    {"ConfigDailyMission", "desciption", IsTextKey, "there is no such text"},
+    {"ConfigAchivement", "txtQuestAchivement", IsTextKey, "there is no such text"},
+};
+
+/// Goes by the file, not the loaded table, so that a fault has its line.
+void Follow(ContentCheck& check, const Reference& reference) {
+  const Data table = Data::Load(fmt::format("DataTable/{}.json", reference.table));
+  for (const Data& row : table["records"].Items()) {
+    const Data* member = row.Find(reference.member);
+    if (!member) continue;
+    for (const Data& name : member->IsArray() ? member->Items() : std::span(member, 1)) {
+      check.Try([&] {
+        if (!reference.exists(name.As<std::string>())) name.Fail(reference.complaint);
+      });
+    }
+  }
 }
 
 }  // namespace
 
 INK_CONTENT_CHECK(Tables) {
-  ConfigTables tables;
-  tables.LoadTables();
-  for (const ConfigBattleMapRecord& stage : tables.configBattleMap.records) {
-    const std::string path = fmt::format(GameConfig::MAP_PATH, stage.templateName);
-    Expect(check, Template::Exists(path), "ConfigBattleMap", path);
-  }
-  for (const ConfigDailyMissionRecord& task : tables.configDailyMission.records) {
-    Expect(check, Localization::HasKey(task.desciption), "ConfigDailyMission", task.desciption);
-  }
-  for (const ConfigDailyMissionRecord& goal : tables.configAchivement.records) {
-    Expect(check, Localization::HasKey(goal.txtQuestAchivement), "ConfigAchivement", goal.txtQuestAchivement);
-  }
+  ConfigTables().LoadTables();
+  for (const Reference& reference : kReferences) Follow(check, reference);
 }
 
 INK_CONTENT_CHECK(RankArt) {

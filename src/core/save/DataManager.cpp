@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/config/ConfigDataManager.h"
 #include "core/save/StoredRecord.h"
 
 namespace ink {
@@ -15,6 +16,19 @@ bool IsStoneTier(int id) { return id >= 0 && id < GameConfig::STONE_TIERS; }
 std::string StoneItem(int id) { return "stone_" + std::to_string(id); }
 /// Both the stored key and the name that analytics knows.
 std::string FragmentItem(int heroId) { return "hero_" + std::to_string(heroId); }
+
+void KeepBelow(StoredInt& index, int count) {
+  if (index < 0 || index >= count) index = std::clamp(index.Get(), 0, count - 1);
+}
+
+/// Screens use these plain keys as indexes and as factors of prices, without a test of their own.
+void RepairIndexes(StoredProgress& progress) {
+  KeepBelow(progress.MapCurrent, GameConfig::MAX_MAP);
+  KeepBelow(progress.MapHardCurrent, GameConfig::MAX_MAP);
+  KeepBelow(progress.LevelCurrent, GameConfig::LEVELS_PER_MAP);
+  KeepBelow(progress.LevelHardCurrent, GameConfig::LEVELS_PER_MAP);
+  KeepBelow(progress.idHeroDailyDay7, ConfigDataManager::I().configHeroData.Count());
+}
 
 }  // namespace
 
@@ -31,6 +45,7 @@ void DataManager::LoadSaveGameData() {
   firstLaunch = !stored;
   saveData = stored.value_or(GameSaveData());
 
+  RepairIndexes(*this);
   LoadTournamentData();
   LoadTalentData();
   LoadAchievement();

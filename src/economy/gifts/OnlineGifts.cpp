@@ -68,7 +68,8 @@ void MarkTimedCollected(int row) {
 }
 
 void MarkVideoCollected(int row) {
-  ++DataManager::I().saveData.get_online_reward_counter_video;
+  int& videos = DataManager::I().saveData.get_online_reward_counter_video;
+  videos = SaturatingAdd(videos, 1);
   VideoCollected(row) = true;
   CountAndSave();
 }

@@ -69,7 +69,10 @@ INK_CONTENT_CHECK(StatSheets) {
   ConfigTables tables;
   tables.LoadTables();
   for (const HeroDataRecord& hero : tables.configHeroData.records) {
-    check.Try([&] { SheetCheck("Hero/" + hero.levelData, FighterKind::Hero, hero.id).Run(); });
+    for (const std::string& name :
+         hero.useLevelDataWithRank ? hero.levelDataWithRanks : std::vector{hero.levelData}) {
+      check.Try([&] { SheetCheck("Hero/" + name, FighterKind::Hero, hero.id).Run(); });
+    }
   }
   for (int id = 0; id < tables.configFighterNPC.Count(); ++id) {
     const std::string name = "AI_" + tables.configFighterNPC[id].GetLevelData().at(0);

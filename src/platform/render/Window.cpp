@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <stdexcept>
 
 #include "platform/Engine.h"
 #include "platform/base/Global.h"
+#include "platform/render/Png.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpritePages.h"
 
 namespace ink {
@@ -43,6 +46,16 @@ void Clear(SDL_Renderer* device, Color background) {
   SDL_SetRenderDrawColor(device, byte(background.r), byte(background.g), byte(background.b),
                          SDL_ALPHA_OPAQUE);
   hasBars ? SDL_RenderFillRect(device, &picture) : SDL_RenderClear(device);
+}
+
+/// The desktop takes colours that are not multiplied by their alpha.
+void Unpremultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 0) continue;
+    for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<Uint8>(std::min(SDL_ALPHA_OPAQUE, *channel * SDL_ALPHA_OPAQUE / pixel.a));
+    }
+  }
 }
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
@@ -121,6 +134,18 @@ Bitmap Window::Screenshot() {
     windows.hidden = std::make_unique<Window>("", Kind::Offscreen);
   }
   return windows.hidden->Capture();
+}
+
+void Window::SetIcon(const Sprite& icon) {
+  std::optional<Bitmap> bitmap = Png::Load(icon.images.front().file);
+  if (!bitmap) return;
+  Unpremultiply(*bitmap);
+  constexpr int kBytes = sizeof(Pixel);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap->pixels.data(), bitmap->width, bitmap->height,
+                                         kBytes * CHAR_BIT, bitmap->width * kBytes, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::PumpEvents() {

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace ink {
 
+struct Sprite;
+
 /// The window that the running engine is shown in, at the size that `Screen` has when it opens.
 class Window {
  public:
@@ -26,6 +28,9 @@ class Window {
 
   /// The scene as it stands, drawn in the open window or else in a hidden one.
   static Bitmap Screenshot();
+
+  /// The picture that the desktop shows for this window.
+  void SetIcon(const Sprite& icon);
 
   /// Passes on what has happened since the last call: input, resizing, focus and closing.
   void PumpEvents();

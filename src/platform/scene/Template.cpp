@@ -111,12 +111,8 @@ bool FromText(std::string_view text, const Template*& value) {
   return true;
 }
 
-// Templates in a folder named "parts" only make sense inside another, and are checked there.
 INK_CONTENT_CHECK(Templates) {
-  constexpr std::string_view kFolder = "templates/", kExtension = ".xml";
-  for (const std::string& file : Assets::List("templates", kExtension)) {
-    if (file.find("/parts/") != std::string::npos) continue;
-    const std::string path = file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size());
+  for (const std::string& path : WholeTemplates()) {
     check.Try([&] { Template::Load(path).InstantiateInactive().Destroy(); });
     Global<SceneTree>().DestroyDoomed();
   }

@@ -152,6 +152,16 @@ void Expand(const Element& source, const Scope& scope, std::vector<Element>& out
 
 std::string TemplateFile(std::string_view path) { return fmt::format("templates/{}.xml", path); }
 
+std::vector<std::string> WholeTemplates() {
+  constexpr std::string_view kFolder = "templates/", kExtension = ".xml";
+  std::vector<std::string> paths;
+  for (const std::string& file : Assets::List("templates", kExtension)) {
+    if (file.find("/parts/") != std::string::npos) continue;
+    paths.push_back(file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size()));
+  }
+  return paths;
+}
+
 Element ExpandTemplate(std::string_view path) {
   const Element& root = Global<Sources>().Get(path);
   return ExpandFile(path, {.tag = root.tag, .source = root.source}, 0);

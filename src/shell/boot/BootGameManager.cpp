@@ -175,7 +175,7 @@ void BootGameManager::InitGame() {
 
 void BootGameManager::EnterMenus() const {
   const auto setting = [](RemoteNumber number) {
-    return FirebaseAnalyticsManager::instance().remote.GetLongValue(number.key, number.fallback);
+    return FirebaseAnalyticsManager::instance().remote.GetDoubleValue(number.key, number.fallback);
   };
   if (setting(RemoteKey::VersionCurrent) <= version_current) return LoadScene(SceneIndex::MainScene);
 

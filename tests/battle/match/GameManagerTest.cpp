@@ -157,6 +157,27 @@ TEST_F(GameManagerTest, FeaturesCountFromTheirLevelAndSharedOnesForEveryHero) {
   EXPECT_EQ(Match().GetValueBonus(37, 100, shared.idOption), 0);
 }
 
+TEST_F(GameManagerTest, TeamPowerIsAnnouncedAndKeptOnlyWhenItChanges) {
+  std::vector<std::pair<int, int>> announced;
+  Match().OnPowerChange.Subscribe(&Match(),
+                                  [&](int former, int change) { announced.emplace_back(former, change); });
+  const int alone = Match().CalculateTotalPower(0, 0, 0);
+  const int partner = Match().CalculateTotalPower(0, 1, 0);
+  const int trained = Match().CalculateTotalPower(0, 0, 5);
+  ASSERT_GT(trained, alone);
+
+  Match().CheckPower(0, -1, -1);
+  Match().CheckPower(-1, 0, -1);
+  Match().CheckPower(0, -1, 1);
+  SetLevel(0, 5);
+  Match().CheckPower(0, -1, -1);
+  EXPECT_THAT(announced, ElementsAre(std::pair(0, alone), std::pair(alone, partner),
+                                     std::pair(alone + partner, trained - alone - partner)));
+
+  Restart();
+  EXPECT_EQ(Match().GetTotalPowerSaved(), trained);
+}
+
 TEST_F(GameManagerTest, ANewHeroKeepsItsBadgeUntilSeenOrOwned) {
   Match().OnDoneShowNewHero(20);
   ConfigDataManager::Hero(21).setUnlocked();

@@ -139,9 +139,15 @@ TEST_F(RecordsTest, WhatCanBeFittedToTheTablesIsKept) {
                                   R"({"achivementId":"CASINO","currentTarget":99,"number":4}]})");
   Saved().tournamentData.rounds.pop_back();
   Saved().SaveTournamentData();
+  Saved().MapCurrent = std::numeric_limits<int>::max();
+  Saved().LevelHardCurrent = -7;
+  Saved().idHeroDailyDay7 = 99;
   Restart();
 
   EXPECT_THAT(Marks(), testing::Each(testing::Pair(testing::_, true)));
+  EXPECT_EQ(Saved().MapCurrent.Get(), GameConfig::MAX_MAP - 1);
+  EXPECT_EQ(Saved().LevelHardCurrent.Get(), 0);
+  EXPECT_TRUE(Tables().configHeroData.Contains(Saved().idHeroDailyDay7));
   EXPECT_EQ(Saved().saveData.lastHeroChoose, 0);
   EXPECT_EQ(Saved().GetTalentLevel(ETalent::STRENGTH), 9);
   EXPECT_EQ(Saved().rewardStar[3].lstCell.size(), Tables().configStarReward.MapId[3].Reward.size());
