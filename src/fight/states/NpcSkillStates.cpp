@@ -75,7 +75,7 @@ void NPCStrongSkillState::ExitState() {
 
 void NPCUltraMoveState::LoadData() {
   NPCStrongSkillState::LoadData();
-  if (!Skill().source) Log::Warning("hero: {} not have data ultra skill", _parent.GetNode().Name());
+  if (!Skill().source) Log::Error("hero: {} not have data ultra skill", _parent.GetNode().Name());
 }
 
 bool NPCUltraMoveState::CanEnterState() const {
