@@ -3,10 +3,22 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/audio/WavFile.h"
 #include "platform/base/Log.h"
 
 namespace ink {
+namespace {
+
+ALint Query(ALuint source, ALenum property) {
+  ALint value = 0;
+  alGetSourcei(source, property, &value);
+  return value;
+}
+
+}  // namespace
 
 std::unique_ptr<SoundCard> SoundCard::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);
@@ -23,7 +35,7 @@ SoundCard::SoundCard() { alGenSources(kChannels, sources_.data()); }
 
 SoundCard::~SoundCard() {
   alDeleteSources(kChannels, sources_.data());
-  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
   ALCcontext* context = alcGetCurrentContext();
   ALCdevice* device = alcGetContextsDevice(context);
   alcMakeContextCurrent(nullptr);
@@ -33,7 +45,9 @@ SoundCard::~SoundCard() {
 
 void SoundCard::Start(size_t channel, const AudioClip& clip, bool loop) {
   const ALuint source = sources_[channel];
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  Buffer& buffer = BufferOf(clip);
+  buffer.lastStart = ++starts_;
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.id));
   alSourcei(source, AL_LOOPING, loop);
   alSourcePlay(source);
 }
@@ -44,8 +58,7 @@ void SoundCard::Tune(size_t channel, float volume, float pitch) {
 }
 
 void SoundCard::SetPaused(size_t channel, bool paused) {
-  ALint state = 0;
-  alGetSourcei(sources_[channel], AL_SOURCE_STATE, &state);
+  const ALint state = Query(sources_[channel], AL_SOURCE_STATE);
   if (paused) alSourcePause(sources_[channel]);
   // Playing a source that has just run out would start it over.
   if (!paused && state == AL_PAUSED) alSourcePlay(sources_[channel]);
@@ -53,16 +66,45 @@ void SoundCard::SetPaused(size_t channel, bool paused) {
 
 void SoundCard::Stop(size_t channel) { alSourceStop(sources_[channel]); }
 
-unsigned SoundCard::BufferOf(const AudioClip& clip) {
-  const auto [entry, isNew] = buffers_.try_emplace(clip.Name());
-  if (isNew) {
-    const std::vector<std::int16_t> samples = Wav::Read(clip.File());
-    if (samples.empty()) Log::Error("[SoundCard] Cannot read {}", clip.File().string());
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), Wav::kSampleRate);
+SoundCard::Buffer& SoundCard::BufferOf(const AudioClip& clip) {
+  if (const auto found = buffers_.find(clip.Name()); found != buffers_.end()) return found->second;
+
+  const std::vector<std::int16_t> samples = Wav::Read(clip.File());
+  if (samples.empty()) Log::Error("[SoundCard] Cannot read {}", clip.File().string());
+  Buffer buffer{.bytes = std::span(samples).size_bytes()};
+  MakeRoom(buffer.bytes);
+  alGenBuffers(1, &buffer.id);
+  alBufferData(buffer.id, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(buffer.bytes),
+               Wav::kSampleRate);
+  loadedBytes_ += buffer.bytes;
+  return buffers_[clip.Name()] = buffer;
+}
+
+void SoundCard::MakeRoom(size_t bytes) {
+  const auto fits = [&] { return loadedBytes_ + bytes <= kBudgetBytes; };
+  if (fits()) return;
+
+  std::vector<decltype(buffers_)::iterator> byAge;
+  for (auto entry = buffers_.begin(); entry != buffers_.end(); ++entry) byAge.push_back(entry);
+  std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.lastStart; });
+  for (const auto& entry : byAge) {
+    if (fits()) return;
+    const Buffer& buffer = entry->second;
+    if (!Detach(buffer)) continue;
+    alDeleteBuffers(1, &buffer.id);
+    loadedBytes_ -= buffer.bytes;
+    buffers_.erase(entry);
   }
-  return entry->second;
+}
+
+bool SoundCard::Detach(const Buffer& buffer) {
+  for (const ALuint source : sources_) {
+    if (Query(source, AL_BUFFER) != static_cast<ALint>(buffer.id)) continue;
+    const ALint state = Query(source, AL_SOURCE_STATE);
+    if (state == AL_PLAYING || state == AL_PAUSED) return false;
+    alSourcei(source, AL_BUFFER, AL_NONE);
+  }
+  return true;
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,10 +10,13 @@
 
 namespace ink {
 
-/// The sound hardware: a fixed row of channels, each playing one clip.
+/// The sound hardware: a fixed row of channels, each playing one clip. A clip is read at its first start
+/// and kept until room is needed; the one that was started longest ago goes first.
 class SoundCard {
  public:
   static constexpr size_t kChannels = 48;
+  /// Exceeded only while more than this is sounding at once.
+  static constexpr size_t kBudgetBytes = 24 << 20;
 
   /// Empty when the machine has none.
   static std::unique_ptr<SoundCard> Open();
@@ -28,11 +32,25 @@ class SoundCard {
   void SetPaused(size_t channel, bool paused);
   void Stop(size_t channel);
 
+  size_t LoadedBytes() const { return loadedBytes_; }
+  bool IsLoaded(const AudioClip& clip) const { return buffers_.contains(clip.Name()); }
+
  private:
-  unsigned BufferOf(const AudioClip& clip);
+  struct Buffer {
+    unsigned id = 0;
+    size_t bytes = 0;
+    std::uint64_t lastStart = 0;
+  };
+
+  Buffer& BufferOf(const AudioClip& clip);
+  void MakeRoom(size_t bytes);
+  /// Takes the buffer off the channels that have finished with it. False while one is playing it, or paused.
+  bool Detach(const Buffer& buffer);
 
   std::array<unsigned, kChannels> sources_{};
-  std::map<std::string, unsigned> buffers_;
+  std::map<std::string, Buffer> buffers_;
+  size_t loadedBytes_ = 0;
+  std::uint64_t starts_ = 0;
 };
 
 }  // namespace ink

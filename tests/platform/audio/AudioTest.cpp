@@ -79,6 +79,26 @@ TEST_F(AudioClipTest, AnUnknownNameIsAContentError) {
   EXPECT_THROW(Build(R"(<AudioSource clip="fight/none"/>)"), ContentError);
 }
 
+TEST_F(AudioClipTest, SilentClipsMakeRoomAndSoundingOnesStay) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  const std::unique_ptr<SoundCard> card = SoundCard::Open();
+  ASSERT_TRUE(card);
+  const AudioClip playing = AudioClip::Get("fight/beam_loop"), paused = AudioClip::Get("fight/hit_1");
+  card->Start(0, playing, true);
+  card->Start(1, paused, true);
+  card->SetPaused(1, true);
+
+  for (size_t channel = 2; const char* track : {"menu", "worldmap", "tournament", "game_2", "game_3"}) {
+    card->Start(channel, AudioClip::Get(std::string("music/") + track), true);
+    card->Stop(channel++);
+    EXPECT_LE(card->LoadedBytes(), SoundCard::kBudgetBytes);
+  }
+  EXPECT_FALSE(card->IsLoaded(AudioClip::Get("music/menu")));
+  EXPECT_TRUE(card->IsLoaded(AudioClip::Get("music/game_2")));
+  EXPECT_TRUE(card->IsLoaded(playing));
+  EXPECT_TRUE(card->IsLoaded(paused));
+}
+
 TEST_F(AudioClipTest, AWavFileReadsBackUnlessItWasCutShort) {
   const std::filesystem::path file = folder.Path() / "a.wav";
   const std::vector<std::int16_t> samples{1, -2, 32767, -32768};
