@@ -79,6 +79,13 @@ TEST_F(RemoteSettingsTest, EveryFailureIsLoggedAndLeavesTheDefaults) {
   }
 }
 
+TEST_F(RemoteSettingsTest, AReportThatIsRefusedAtTheStartDoesNotCostThem) {
+  WriteFile("remote.json", R"({"time_show_inter": 5})");
+  Global<LocalAnalytics>().failsToReport = true;
+  Analytics().OnStartFB();
+  EXPECT_EQ(Analytics().remote.TimeShowInter(), 5);
+}
+
 TEST_F(RemoteSettingsTest, TheRemoteAppIdCannotChangeTheStoreAddress) {
   WriteFile("settings.json", R"({"storePage": "https://store.example/app?id={id}"})");
   WriteFile("remote.json", R"({"app_id_android": "a&b=../c"})");

@@ -21,6 +21,7 @@ TEST(ContentCheckTest, ANameThatLeadsNowhereIsReportedWithFileLineAndValue) {
   };
   const Case cases[] = {
       {"DataTable/ConfigHeroData.json", R"("levelData": ")"},
+      {"DataTable/ConfigHeroData.json", R"("btnUltraSprite": ")"},
       {"DataTable/ConfigFighter.json", R"("level_data": ")"},
       {"DataTable/ConfigBattleMap.json", R"("templateName": ")"},
       {"DataTable/ConfigDailyMission.json", R"("desciption": ")"},

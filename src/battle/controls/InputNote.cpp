@@ -8,9 +8,9 @@
 #include "core/config/ConfigDataManager.h"
 #include "fight/BaseCharacter.h"
 #include "fight/body/FighterMoveController2D.h"
-#include "fight/look/MoveIcon.h"
 #include "platform/base/Time.h"
 #include "platform/input/TouchControls.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Localization.h"
@@ -113,8 +113,8 @@ void InputNote::StartUltraCoolDown(float seconds) {
 
 void InputNote::SetIconSkill() {
   const HeroDataRecord& hero = ConfigDataManager::Hero(GameManager::I().player);
-  lockZorv->SetFace(MoveIcon(hero.GetZorvSprite()));
-  lockUltra->SetFace(MoveIcon(hero.GetUltraSprite()));
+  lockZorv->SetFace(Sprites::Get(hero.GetZorvSprite()));
+  lockUltra->SetFace(Sprites::Get(hero.GetUltraSprite()));
   lockUltra->isLock = !hero.isUnlockUltra() && !PlayState::I().isTutorial;
 }
 

@@ -28,6 +28,7 @@ bool IsSheet(const std::string& name) {
 bool IsHeroSheet(const std::string& name) { return IsSheet("Hero/" + name); }
 bool IsComputerSheet(const std::string& list) { return IsSheet("AI_" + list.substr(0, list.find(','))); }
 bool IsStage(const std::string& name) { return Template::Exists(fmt::format(GameConfig::MAP_PATH, name)); }
+bool IsSprite(const std::string& name) { return Sprites::Find(name) != nullptr; }
 bool IsTextKey(const std::string& key) { return Localization::HasKey(key); }
 
 constexpr Reference kReferences[] = {
@@ -35,6 +36,10 @@ constexpr Reference kReferences[] = {
     {"ConfigFighter", "level_data", IsComputerSheet, "there is no such stat sheet"},
     {"ConfigHeroData", "levelData", IsHeroSheet, "there is no such stat sheet"},
     {"ConfigHeroData", "levelDataWithRanks", IsHeroSheet, "there is no such stat sheet"},
+    {"ConfigHeroData", "btnZorvSprite", IsSprite, "there is no such sprite"},
+    {"ConfigHeroData", "btnUltraSprite", IsSprite, "there is no such sprite"},
+    {"ConfigHeroData", "btnZorvSprites", IsSprite, "there is no such sprite"},
+    {"ConfigHeroData", "btnUltraSprites", IsSprite, "there is no such sprite"},
     {"ConfigDailyMission", "desciption", IsTextKey, "there is no such text"},
     {"ConfigAchivement", "txtQuestAchivement", IsTextKey, "there is no such text"},
 };

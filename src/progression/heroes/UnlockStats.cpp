@@ -1,7 +1,6 @@
 #include "progression/heroes/UnlockStats.h"
 
 #include "core/config/ConfigDataManager.h"
-#include "fight/look/MoveIcon.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TemplateReader.h"
@@ -82,7 +81,7 @@ const Sprite& UnlockStats::GetFeatureIcon(int hero, HeroOption option) {
     case HeroOption::KI: return Sprites::Get("icons/ki");
     case HeroOption::CRIT_DMG: return Sprites::Get("icons/crit");
     case HeroOption::CRIT_rate: return Sprites::Get("icons/bolt");
-    default: return MoveIcon(ConfigDataManager::Hero(hero).GetUltraSprite());
+    default: return Sprites::Get(ConfigDataManager::Hero(hero).GetUltraSprite());
   }
 }
 

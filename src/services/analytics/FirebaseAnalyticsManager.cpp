@@ -56,9 +56,11 @@ Routine FirebaseAnalyticsManager::StartServices() {
 void FirebaseAnalyticsManager::InitializeFirebase() {
   AnalyticsService& service = OutsideServices::Analytics();
   service.EnableCollection();
-  service.SetUserProperty("sign_up_method", "Google");
-  service.SetSessionTimeout(kSessionTimeout);
-  service.LogEvent("login", {});
+  IgnoringErrors([&] {
+    service.SetUserProperty("sign_up_method", "Google");
+    service.SetSessionTimeout(kSessionTimeout);
+    service.LogEvent("login", {});
+  });
   Log::Info("---------------- Firebase Messaging Init success ---------------");
   isInit_ = true;
 
