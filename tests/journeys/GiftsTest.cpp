@@ -5,6 +5,7 @@
 #include "core/time/TrueTime.h"
 #include "economy/gifts/GiftNotices.h"
 #include "economy/gifts/OnlineParams.h"
+#include "gui/Prompts.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/system/Prefs.h"
 #include "support/GameFixture.h"
@@ -29,9 +30,13 @@ class Gifts : public GameFixture {
     Wait(2);
   }
 
+  static void EndTheDay() {
+    CurrentUser::main().onedaySchedule.ExpiredTime = TrueTime::Now() - TimeSpan::FromSeconds(1);
+  }
+
   void StartNextDay() {
     CloseDownTo(0);
-    CurrentUser::main().onedaySchedule.ExpiredTime = TrueTime::Now() - TimeSpan::FromSeconds(1);
+    EndTheDay();
     Saved().CheckResetNewDay();
   }
 
@@ -156,6 +161,30 @@ TEST_F(Gifts, FreeGiftsPayByTheirCostUpToTheirCapAndReturnNextDay) {
   StartNextDay();
   Open(OnlineTab::FREE);
   EXPECT_TRUE(CanTap("OnShowReward:1") && CanTap("OnShowReward:2"));
+}
+
+TEST_F(Gifts, ANewDayBeginsOnThePanelThatIsOpen) {
+  RemoveVideos();
+  const auto expectReturn = [&](const char* spentButton) {
+    EXPECT_FALSE(CanTap(spentButton)) << spentButton;
+    EndTheDay();
+    Wait(0.1f);
+    EXPECT_TRUE(CanTap(spentButton)) << spentButton;
+  };
+  Saved().isCollectDailyGift = true;
+  Open(OnlineTab::DAILY);
+  expectReturn("OnClaim");
+
+  Prefs::SetInt("daily_freegift_0", 5);
+  Open(OnlineTab::FREE);
+  expectReturn("OnShowReward:0");
+
+  Prefs::SetInt("remaining.gempack", 0);
+  Prompts::OpenShop(PopupIapParams::TypePopup::GEMS);
+  EndTheDay();
+  Wait(0.5f);
+  Tap("OnFreeGemVideo");
+  EXPECT_TRUE(IsOpen("BuyBrellDialog"));
 }
 
 TEST_F(Gifts, ThePiggyBankIsSmashedOnlyWhenFullAndOnceADay) {

@@ -1,4 +1,5 @@
 #include "core/config/ConfigDataManager.h"
+#include "core/heroes/RandomPicks.h"
 #include "core/save/DateTimeHelper.h"
 #include "economy/offers/OfferParams.h"
 #include "gui/dialogs/DialogManager.h"
@@ -119,6 +120,12 @@ TEST_F(Offers, SalesGrantWhatTheyShowAndMarkThemselvesTaken) {
     Take(offer);
     EXPECT_TRUE(Owns(hero)) << offer;
   }
+}
+
+TEST_F(Offers, AGemPackThatWasTakenIsNoLongerDrawnAsASale) {
+  constexpr int kGemPackSale = 1;
+  Take("PopupPackMoney", "OnBuyPackRemoveAds");
+  for (int draw = 0; draw < 100; ++draw) ASSERT_NE(RandomPicks::RandomSalePack(), kGemPackSale);
 }
 
 TEST_F(Offers, RemovingVideosIsTakenOnceAndClosesWhenItsGemsHaveLanded) {

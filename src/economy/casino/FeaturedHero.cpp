@@ -64,13 +64,12 @@ void FeaturedHero::OnChangeMoney() const {
   const int held = DataManager::I().ticket_spin();
   txtValueTicketCurrent->SetKey("Casino.ToGet", held);
   tickets_->SetProgress(held, kTicketPrice);
-  if (HasTickets()) CheckLarkow();
+  objGetLarkow->SetActive(!HasTickets());
+  objBtnGetLarkow->SetActive(HasTickets());
 }
 
 void FeaturedHero::CheckLarkow() const {
-  if (ConfigDataManager::Hero(ID_Hero).getUnlocked()) return SetActive(false);
-  objGetLarkow->SetActive(!HasTickets());
-  objBtnGetLarkow->SetActive(HasTickets());
+  if (ConfigDataManager::Hero(ID_Hero).getUnlocked()) SetActive(false);
 }
 
 void FeaturedHero::UnlockLarkow() {

@@ -14,7 +14,7 @@ class Text;
 class FeaturedHero : public Component {
  public:
   void Show(int hero);
-  /// Hides the panel, or shows its hint or its unlock button.
+  /// Hides the panel if its hero has been unlocked.
   void CheckLarkow() const;
 
   void Load(TemplateReader& reader) override;

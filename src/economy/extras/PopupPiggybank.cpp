@@ -57,13 +57,14 @@ class PopupPiggybank : public BaseDialog {
     BaseDialog::WalkIn();
     DataManager::I().LoadPiggyBankData();
     const bool isSmashed = DataManager::I().isBuyPiggy;
-    const Tier& tier = tiers_.at(Bank().iRank);
+    const int shown = std::clamp(Bank().iRank, 0, PiggyBankData::kTiers - 1);
+    const Tier& tier = tiers_[shown];
     btnBuy->SetInteractable(!isSmashed);
     isSmashed ? txtBuy->SetKey("Piggy.Complete") : txtBuy->SetKey("Piggy.Smash", tier.price);
     txtTitle->SetKey(isSmashed ? "Piggy.Title" : tier.title);
     txtCurrenScore->SetNumber(Bank().isCurrenScore);
     txtMaxScore->SetNumber(Bank().isScoreFull);
-    for (int rank = 0; rank < PiggyBankData::kTiers; ++rank) sprRankBg[rank]->SetActive(rank == Bank().iRank);
+    for (int rank = 0; rank < PiggyBankData::kTiers; ++rank) sprRankBg[rank]->SetActive(rank == shown);
     StartFilling();
     CheckFull();
   }

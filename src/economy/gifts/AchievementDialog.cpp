@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include "core/time/CurrentUser.h"
+#include "economy/DayWatch.h"
 #include "economy/gifts/OnlineGifts.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
@@ -95,25 +97,28 @@ class AchievementDialog : public BaseDialog {
     BaseDialog::Load(reader);
     reader.Bind("txtReset", txtTimer);
     reader.BindAll("freeGift", freeGifts);
-    reader.Handler("OnBack", [] {
-      PlaySound(MenuSoundIndex::CLICK);
-      DialogManager::Hide();
-    });
+    reader.Handler("OnBack", CloseWithClick);
   }
 
   void WalkIn() override {
     BaseDialog::WalkIn();
-    for (const FreeGiftItem* gift : freeGifts) gift->ShowRemaining();
+    ShowGifts();
   }
 
  private:
+  void ShowGifts() const {
+    for (const FreeGiftItem* gift : freeGifts) gift->ShowRemaining();
+  }
+
   void Update() override {
+    if (day_.HasDayChanged()) ShowGifts();
     const std::string left = CurrentUser::main().onedaySchedule.GetTimer();
     txtTimer->SetText(ToUpper(Localize("Online.Warning", left)));
   }
 
   Handle<Text> txtTimer;
   std::vector<Handle<FreeGiftItem>> freeGifts;
+  DayWatch day_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/save/DataManager.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
@@ -17,10 +18,7 @@ class DailyLoginDialog : public BaseDialog {
     reader.Bind("btnVideo", btnVideo);
     reader.Bind("txtReward", txtReward);
     reader.Handler("OnX2Rward", &DailyLoginDialog::OnX2Rward);
-    reader.Handler("OnOK", [] {
-      PlaySound(MenuSoundIndex::CLICK);
-      DialogManager::Hide();
-    });
+    reader.Handler("OnOK", CloseWithClick);
   }
 
   void Setup(const DialogParams&) override { Grant(false); }

@@ -1,5 +1,6 @@
 #include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
+#include "economy/DayWatch.h"
 #include "economy/gifts/ItemOnlineReward.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
@@ -43,6 +44,7 @@ class NoelGiftDialog : public BaseDialog {
   }
 
   void Update() override {
+    if (day_.HasDayChanged()) Setup({});
     for (ItemOnlineReward* row : itemOnlineRewards) row->OnUpdate();
     for (ItemOnlineReward* row : itemOnlineRewardsVideo) row->OnUpdate();
     txtTimer->SetKey("Online.Warning", CurrentUser::main().onedaySchedule.GetTimerMinutesAndHourAndSecond());
@@ -92,6 +94,7 @@ class NoelGiftDialog : public BaseDialog {
   Handle<Text> txtTimer;
   std::vector<Handle<ItemOnlineReward>> itemOnlineRewards;
   std::vector<Handle<ItemOnlineReward>> itemOnlineRewardsVideo;
+  DayWatch day_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "economy/DayWatch.h"
 #include "economy/gifts/GiftNotices.h"
 #include "economy/gifts/OnlineParams.h"
 #include "economy/gifts/PopupDailyGift.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/ui/Toggle.h"
@@ -28,10 +30,7 @@ class OnlineAndFreeDialog : public BaseDialog {
     reader.Bind("objNotiOnline", objNotiOnline);
     reader.Bind("objNotiFree", objNotiFree);
     reader.Handler("OnToggle", &OnlineAndFreeDialog::OnToggle);
-    reader.Handler("OnBack", [] {
-      PlaySound(MenuSoundIndex::CLICK);
-      DialogManager::Hide();
-    });
+    reader.Handler("OnBack", CloseWithClick);
   }
 
   void Setup(const DialogParams& params) override {
@@ -45,6 +44,10 @@ class OnlineAndFreeDialog : public BaseDialog {
   }
 
  private:
+  void Update() override {
+    if (day_.HasDayChanged()) CheckNoti();
+  }
+
   void OnToggle(int index) {
     const auto tab = static_cast<OnlineTab>(index);
     PlaySound(MenuSoundIndex::CLICK);
@@ -75,6 +78,7 @@ class OnlineAndFreeDialog : public BaseDialog {
   Handle<Node> objNotiOnline;
   Handle<Node> objNotiFree;
   Handle<Node> objNotiDaily;
+  DayWatch day_;
 };
 
 }  // namespace

@@ -76,9 +76,20 @@ void PopupDailyGift::Show(Action claimed, std::function<void(bool)> closed) {
     CurrentUser::main().saleHeroSchedule.OnResetTimer();
   }
 
-  DataManager::I().CheckResetNewDay();
   claimCallback = std::move(claimed);
   onClose = std::move(closed);
+  // Runs a reset that is due, and tells the watch which day is being drawn.
+  day_.HasDayChanged();
+  ShowToday();
+}
+
+void PopupDailyGift::Update() {
+  if (!day_.HasDayChanged()) return;
+  isCollected = false;
+  ShowToday();
+}
+
+void PopupDailyGift::ShowToday() {
   _giftId = DataManager::I().saveData.DailyGiftDay();
   _giftUIId = _giftId % kDays;
   txtWeek_->SetKey("Gifts.Week", _giftId / kDays + 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/DayWatch.h"
 #include "economy/gifts/DailyItemUI.h"
 #include "platform/base/Enum.h"
 
@@ -33,6 +34,8 @@ class PopupDailyGift : public Component {
   void OnCreate() override;
   void OnDisable() override;
 
+  void Update() override;
+  void ShowToday();
   void OnClaim();
   void DrawSlots();
   DailyItemUI::State StateOf(int slot) const;
@@ -49,6 +52,7 @@ class PopupDailyGift : public Component {
   Action claimCallback;
   bool isCollected = false;
   bool isShowing = false;
+  DayWatch day_;
 };
 
 }  // namespace ink

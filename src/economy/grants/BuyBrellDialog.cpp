@@ -4,6 +4,7 @@
 #include "economy/grants/GrantParams.h"
 #include "economy/grants/ItemSlot.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/TemplateReader.h"
@@ -39,11 +40,6 @@ std::optional<Reward> RewardOf(const DialogParams& params) {
   if (const auto* p = params.As<HeroFragmentDialogParams>())
     return Reward{{HERO, p->value, p->id}, p->isX2, p->location};
   return std::nullopt;
-}
-
-void CloseWithClick() {
-  PlaySound(MenuSoundIndex::CLICK);
-  DialogManager::Hide();
 }
 
 /// Grants one item as it opens, and offers a video that grants it again: twice again on every sixth offer.

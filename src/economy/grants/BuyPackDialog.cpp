@@ -1,6 +1,7 @@
 #include "economy/grants/PackList.h"
 #include "gui/Owed.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/scene/TemplateReader.h"
 
@@ -17,10 +18,7 @@ class BuyPackDialog : public BaseDialog {
     BaseDialog::Load(reader);
     reader.Bind("entries", entries_);
     reader.Bind("objList2", objList2);
-    reader.Handler("OnCollect", [] {
-      PlaySound(MenuSoundIndex::CLICK);
-      DialogManager::Hide();
-    });
+    reader.Handler("OnCollect", CloseWithClick);
   }
 
   void Setup(const DialogParams& params) override {

@@ -113,9 +113,13 @@ Pack Pack::OnGetValueScroll(std::string location, const Ids& ids, const std::vec
   return WithoutEmpty(std::move(stones), std::move(location));
 }
 
+int Pack::SizeOfChapterPack(int chapter) {
+  constexpr int kLargest = kChapterPacks.size() - 1;
+  return chapter >= 0 && chapter < kLargest ? chapter : kLargest;
+}
+
 Pack Pack::OnGetPackKey(std::string location, int chapter) {
-  const bool hasOwn = chapter >= 0 && chapter < std::ssize(kChapterPacks);
-  const ChapterPack& pack = hasOwn ? kChapterPacks[chapter] : kChapterPacks.back();
+  const ChapterPack& pack = kChapterPacks[SizeOfChapterPack(chapter)];
   return WithoutEmpty({{EPIC_KEY, pack.epicKeys},
                        {HERO, pack.fragments, pack.hero},
                        {COIN, pack.coins},

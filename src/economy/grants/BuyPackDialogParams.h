@@ -48,6 +48,9 @@ struct BuyPackDialogParams {
   /// The pack of a chapter, counted from 0.
   static BuyPackDialogParams OnGetPackKey(std::string location, int chapter);
 
+  /// Which of the five sizes, from 0, a chapter's pack has. The late chapters share the largest.
+  static int SizeOfChapterPack(int chapter);
+
   /// Credits all of it now, without the dialog.
   void Grant() const;
 

@@ -2,6 +2,7 @@
 #include "economy/grants/ItemSlot.h"
 #include "economy/grants/RewardParams.h"
 #include "gui/Sounds.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TemplateReader.h"
@@ -38,10 +39,7 @@ class PopupShowReward : public BaseDialog {
     reader.Handler("OnNextCard", &PopupShowReward::OnNextCard);
     reader.Handler("OnVideoAds", &PopupShowReward::OnVideoAds);
     reader.Handler("OnNoThanks", &PopupShowReward::CloseOffer);
-    reader.Handler("OnClose", [] {
-      PlaySound(MenuSoundIndex::CLICK);
-      DialogManager::Hide();
-    });
+    reader.Handler("OnClose", CloseWithClick);
   }
 
   void Setup(const DialogParams& params) override {

@@ -1,6 +1,7 @@
 #include "core/save/StoredValue.h"
 #include "economy/grants/PackList.h"
 #include "economy/offers/OfferDialog.h"
+#include "economy/offers/OncePacks.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/base/Log.h"
@@ -40,7 +41,7 @@ class PopupRemoveAds : public OfferDialog {
   void Take() override { TakePack(true); }
 
   void TakePack(bool isHasGem) {
-    StoredFlag("OnBuyPackRemoveAds") = true;
+    OncePacks::MarkAdsRemoved();
     CloseAndGrant(Contents(isHasGem));
   }
 

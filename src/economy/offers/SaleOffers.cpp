@@ -5,6 +5,7 @@
 #include "economy/offers/OfferDialog.h"
 #include "economy/offers/OfferHero.h"
 #include "economy/offers/OfferParams.h"
+#include "economy/offers/OncePacks.h"
 #include "gui/Prompts.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/dialogs/PopupUnlockParams.h"
@@ -39,7 +40,7 @@ class PopupPackMoney : public OfferDialog {
 
  private:
   void Take() override {
-    Prefs::SetInt("OnBuyPackGem", 1);
+    OncePacks::MarkGemPackTaken();
     CloseAndGrant(pack_);
   }
 
@@ -56,40 +57,30 @@ class PopupPackChap1 : public OfferDialog {
     reader.Bind("txtTitle", txtTitle);
     reader.Bind("scene", scene_);
     reader.Bind("btnBuy/label", price_);
-    for (const Element* each : reader.Children("chapter"))
-      objChapter.push_back({each->Require<std::string>("scene"), each->Require<std::string>("price")});
   }
 
   void Setup(const DialogParams& params) override {
     chapter = params.OrDefault<PopupPackChapterParams>().chapter;
     CountShowing(CounterKey(), kShowingsPerDay);
     txtTitle->SetKey("Pack.Chapter", chapter + 1);
-    const Look& look = objChapter.at(std::min<size_t>(chapter, objChapter.size() - 1));
-    scene_->SetSprite(look.scene);
-    price_->SetText(look.price);
+    scene_->SetSprite(OncePacks::ChapterPackScene(chapter));
+    price_->SetKey(OncePacks::ChapterPackPrice(chapter));
     ShowContents(Contents().listData);
   }
 
  private:
-  struct Look {
-    std::string scene;
-    std::string price;
-  };
-
   std::string CounterKey() const { return fmt::format("counter.chapter.{}", chapter); }
   Pack Contents() const { return Pack::OnGetPackKey("PopupPackChap1", chapter); }
 
   void Take() override {
     Prefs::SetInt(CounterKey(), 0);
-    Prefs::SetInt(fmt::format("buy_pack_chap{}", chapter), 1);
+    OncePacks::MarkChapterPackTaken(chapter);
     CloseAndGrant(Contents());
   }
 
   Handle<Text> txtTitle;
   Handle<Image> scene_;
   Handle<Text> price_;
-  /// The last stands for every later chapter.
-  std::vector<Look> objChapter;
   int chapter = 0;
 };
 

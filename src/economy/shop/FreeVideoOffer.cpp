@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
@@ -45,6 +46,11 @@ void FreeVideoOffer::Watch() {
     reward_.ShowGrant(rules_.location, true);
     rules_.cooldown().OnResetTimer();
   });
+}
+
+void FreeVideoOffer::Update() {
+  DataManager::I().CheckResetNewDay();
+  OnReset();
 }
 
 void FreeVideoOffer::OnReset() const {

@@ -35,7 +35,7 @@ class FreeVideoOffer : public Component {
   void Load(TemplateReader& reader) override;
 
  private:
-  void Update() override { OnReset(); }
+  void Update() override;
   void OnReset() const;
   int Remaining() const;
 

@@ -48,13 +48,12 @@ void ModuleShop::OnEnable() {
 }
 
 void ModuleShop::Update() {
+  if (day_.HasDayChanged()) ShowIconShop();
   txtTimerReset->SetText(CurrentUser::main().onedaySchedule.GetTimerMinutesAndHourAndSecond());
-  if (dayShown_ != DataManager::I().saveData.playedDay) ShowIconShop();
 }
 
 void ModuleShop::ShowIconShop() {
   const DataManager& data = DataManager::I();
-  dayShown_ = data.saveData.playedDay;
   for (int i = 0; i < std::ssize(shopItems); ++i)
     shopItems[i]->OnShow(
         i, data.fragmentData.listFragment.at(i), [this](int id) { OnBuy(id); }, kCellPrices[i]);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/DayWatch.h"
 #include "platform/scene/Component.h"
 
 namespace ink {
@@ -29,8 +30,7 @@ class ModuleShop : public Component {
   Handle<Node> constent;
   Handle<Text> txtTimerReset;
   int priceReset = 0;
-  /// The game day that the cells were drawn for.
-  int dayShown_ = 0;
+  DayWatch day_;
 };
 
 }  // namespace ink

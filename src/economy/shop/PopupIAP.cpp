@@ -6,7 +6,7 @@
 #include "fight/look/FighterFigure.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
-#include "gui/dialogs/DialogManager.h"
+#include "gui/dialogs/CloseWithClick.h"
 #include "gui/widgets/TutorialView1.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
@@ -33,10 +33,7 @@ void PopupIAP::Load(TemplateReader& reader) {
   reader.Require("skin", skin);
   if (colorsNameTab.size() != 2 || skin.size() != 2) reader.Fail("needs two colours and two skins");
   reader.Handler("GoToPanel", &PopupIAP::OnTab);
-  reader.Handler("Back", [] {
-    PlaySound(MenuSoundIndex::CLICK);
-    DialogManager::Hide();
-  });
+  reader.Handler("Back", CloseWithClick);
 }
 
 void PopupIAP::OnCreate() {

@@ -1,10 +1,9 @@
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
 #include "economy/grants/PackList.h"
+#include "economy/offers/OncePacks.h"
 #include "fight/look/FighterFigure.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
@@ -19,15 +18,11 @@ namespace {
 
 constexpr const char* kLocation = "TabPacks";
 
-StoredInt ChapterPackTaken(int chapter) { return StoredInt(fmt::format("buy_pack_chap{}", chapter)); }
-
 /// Offers the packs that can be taken once: the gem pack, the removal of ads, and one for each chapter, of
 /// which it shows one at a time.
 class TabPacks : public Component {
  public:
   void Load(TemplateReader& reader) override {
-    for (const Element* source : reader.Children("chapter"))
-      chapters_.push_back({source->Require<std::string>("scene"), source->Require<std::string>("price")});
     reader.Bind("chapterPack", chapterPack_);
     reader.Bind("allTaken", allTaken_);
     reader.Bind("scene", scene_);
@@ -52,11 +47,6 @@ class TabPacks : public Component {
   }
 
  private:
-  struct Chapter {
-    std::string scene;
-    std::string price;
-  };
-
   void OnEnable() override {
     OnInitChapterPack();
     gemContents_->Show(BuyPackDialogParams::OnGetPackGem(kLocation).listData);
@@ -66,8 +56,8 @@ class TabPacks : public Component {
   void OnInitChapterPack() {
     const bool offersAll = FirebaseAnalyticsManager::instance().remote.isTest_IAP();
     ListIDPackChapterAvailable.clear();
-    for (int chapter = 0; chapter < std::ssize(chapters_); ++chapter) {
-      if (ChapterPackTaken(chapter) == 0 && (offersAll || chapter <= DataManager::I().MapCurrent))
+    for (int chapter = 0; chapter < GameConfig::MAX_MAP; ++chapter) {
+      if (!OncePacks::IsChapterPackTaken(chapter) && (offersAll || chapter <= DataManager::I().MapCurrent))
         ListIDPackChapterAvailable.push_back(chapter);
     }
     OnGotoChapter(0);
@@ -89,9 +79,9 @@ class TabPacks : public Component {
   void DrawChapter(int chapter) const {
     const std::vector<PackData> contents = BuyPackDialogParams::OnGetPackKey(kLocation, chapter).listData;
     txtTileChappter->SetKey("Pack.Chapter", chapter + 1);
-    txtCostPackKey->SetText(chapters_[chapter].price);
+    txtCostPackKey->SetKey(OncePacks::ChapterPackPrice(chapter));
     btnPackKey->arg = std::to_string(chapter);
-    scene_->SetSprite(chapters_[chapter].scene);
+    scene_->SetSprite(OncePacks::ChapterPackScene(chapter));
     chapterContents_->Show(contents);
 
     const auto fragments = std::ranges::find(contents, PackData::Kind::HERO, &PackData::item);
@@ -106,21 +96,21 @@ class TabPacks : public Component {
   void OnBuyPackKey(int chapter) {
     PlaySound(MenuSoundIndex::CHOOSE);
     if (std::erase(ListIDPackChapterAvailable, chapter) == 0) return;
-    ChapterPackTaken(chapter) = 1;
+    OncePacks::MarkChapterPackTaken(chapter);
     OnGotoChapter(shown_);
     DialogManager::Show(DialogIndex::PopupBuyPacks, BuyPackDialogParams::OnGetPackKey(kLocation, chapter));
   }
 
   void OnBuyPackGem() {
     PlaySound(MenuSoundIndex::CHOOSE);
-    if (gemPackTaken_) return;
+    if (OncePacks::IsGemPackTaken()) return;
     DialogManager::Show(DialogIndex::PopupBuyPacks, BuyPackDialogParams::OnGetPackGem(kLocation));
-    gemPackTaken_ = true;
+    OncePacks::MarkGemPackTaken();
     OnSetBlock();
   }
 
   void OnBuyPackRemoveAds() {
-    if (adsRemoved_) return;
+    if (OncePacks::AreAdsRemoved()) return;
     PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Show(DialogIndex::PopupRemoveAds);
     DialogManager::AddOnCloseCallback([self = Handle<TabPacks>(*this)] {
@@ -129,11 +119,10 @@ class TabPacks : public Component {
   }
 
   void OnSetBlock() const {
-    imgBlockPackGem->SetActive(gemPackTaken_);
-    imgBlockPackRemoveAds->SetActive(adsRemoved_);
+    imgBlockPackGem->SetActive(OncePacks::IsGemPackTaken());
+    imgBlockPackRemoveAds->SetActive(OncePacks::AreAdsRemoved());
   }
 
-  std::vector<Chapter> chapters_;
   Handle<Node> chapterPack_;
   Handle<Node> allTaken_;
   Handle<Image> scene_;
@@ -153,8 +142,6 @@ class TabPacks : public Component {
   std::vector<int> ListIDPackChapterAvailable;
   /// The place in that list of the pack that is shown.
   int shown_ = 0;
-  StoredFlag gemPackTaken_{"OnBuyPackGem"};
-  StoredFlag adsRemoved_{"OnBuyPackRemoveAds"};
 };
 
 }  // namespace
