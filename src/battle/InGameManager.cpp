@@ -89,6 +89,8 @@ void InGameManager::OnStart() {
 }
 
 void InGameManager::Update() {
+  // The speed star is graded after the lucky cards or the wheel, and time spent on those must not cost it.
+  if (isEndBattle && GameManager::I().gameMode == GameMode::VERSUS) return;
   if (isFighting && !pause) fightTime += Time::Delta();
 }
 

@@ -56,7 +56,7 @@ void NotEnoughFragments(int held, int needed) {
 }
 
 void LockedFeature(int level, int chapter, const std::string& feature) {
-  MessageWithOption(Localize("Other.WarningFeature", level, chapter, feature), "GO",
+  MessageWithOption(Localize("Other.WarningFeature", level, chapter, feature), ToUpper(Localize("Heroes.Go")),
                     [] { ViewManager::SwitchBehindCover(ViewIndex::SelectMapView); });
 }
 

@@ -6,7 +6,14 @@
 namespace ink {
 namespace {
 
-class MainMenu : public GameFixture {};
+using testing::ElementsAre;
+
+class MainMenu : public GameFixture {
+ protected:
+  void CloseDialogs() {
+    WaitFor([this] { return Back(), Dialogs().empty(); }, "the dialogs to close");
+  }
+};
 
 TEST_F(MainMenu, AnUnclaimedWinIsCreditedOnceWithTheStarsItEarned) {
   StartAtMenu();
@@ -37,6 +44,54 @@ TEST_F(MainMenu, LockedFeaturesNameTheirLevelAndTakenOffersGo) {
   EXPECT_TRUE(IsOpen("ExitGameDialog"));
   Back();
   EXPECT_FALSE(CanTap("OnShowStarterPack"));
+}
+
+TEST_F(MainMenu, EveryButtonOpensWhatItNames) {
+  Do("set campaign.target.level 10");
+  StartAtMenu();
+  Saved().isCollectDailyGift = true;
+  const std::pair<const char*, const char*> kButtons[] = {{"OnDailyLoginReward", "OnlineAndFreeDialog"},
+                                                          {"OnAdsAchievement", "AchievementDialog"},
+                                                          {"OnShowSaleHero", "PopupCombo"},
+                                                          {"OnShowStarterPack", "PopupCombo"},
+                                                          {"OnShowRemoveAds", "PopupRemoveAds"},
+                                                          {"OnShowRemoveVideoAds", "PopupRemoveVideoAd"},
+                                                          {"OnPelgrinPack", "PopupComboPelgrin"},
+                                                          {"OnInfinityPack", "PopupComboInfinity"},
+                                                          {"OnLegendPack", "PopupComboLegend"},
+                                                          {"OnPiggyBank", "PopupPiggybank"},
+                                                          {"OnShowShopFragment", "PopupIAP"},
+                                                          {"OnShowChest", "PopupIAP"},
+                                                          {"OnConvert", "PopupConvert"},
+                                                          {"OnTalent", "PopupTalent"},
+                                                          {"OnShop", "ShopView"},
+                                                          {"OnCasino", "CasinoView"},
+                                                          {"OnHowToPlay", "TutorialView"},
+                                                          {"OnEventHelvik", "EventHelvikView"},
+                                                          {"OnPVP", "PvpView"},
+                                                          {"OnStartTournament", "TournamentView"}};
+  for (const auto& [button, opened] : kButtons) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    WaitFor(opened);
+    if (!Dialogs().empty()) CloseDialogs();
+    if (ViewName() != "MenuView") Do("open MenuView");
+  }
+}
+
+TEST_F(MainMenu, OffersComeOnceARunAndTheGiftUntilItIsCollected) {
+  Do("set quorl.first 1");
+  Do("set campaign.target.level 2");
+  Tap("InitGame");
+  WaitFor("MenuView");
+  ASSERT_THAT(Dialogs(), ElementsAre("OnlineAndFreeDialog", testing::_, "PopupComboInfinity"));
+  CloseDialogs();
+
+  Tap("OnHowToPlay");
+  WaitFor("TutorialView");
+  Back();
+  WaitFor("MenuView");
+  EXPECT_THAT(Dialogs(), ElementsAre("OnlineAndFreeDialog"));
 }
 
 TEST_F(MainMenu, SettingsTakeEffectAndAreKept) {

@@ -80,6 +80,19 @@ TEST_F(Results, AFirstClearIsDoubledOnlyByAWholeVideoAndFeedsThePiggyBank) {
   EXPECT_EQ(Saved().GetStarLevel(3, 0, 0, 2), 1);
 }
 
+TEST_F(Results, LingeringOverTheWheelDoesNotCostTheSpeedStar) {
+  EnterLevel(9);
+  WaitFor([] { return InGameManager::I().isFighting; }, "the fight");
+  InGameManager::I().fightTime = 175;
+  Do("debug WinGame");
+  WaitFor("PopupFreeSpin");
+  Wait(6);
+  Tap("OnBack");
+  Tap("OnNoThank");
+  WaitFor([] { return Saved().GetCompletedLevel(9, 0, 0); }, "the claim");
+  EXPECT_EQ(Saved().GetStarLevel(9, 0, 0, 1), 1);
+}
+
 TEST_F(Results, TheFourthClaimBringsAnOffer) {
   Prefs::SetInt("popupwin.counter", 3);
   WinLevel(0);

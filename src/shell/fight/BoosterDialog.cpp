@@ -13,6 +13,7 @@
 #include "platform/effects/Animator.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/TemplateReader.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
@@ -22,14 +23,15 @@
 #include "shell/fight/Boosters.h"
 #include "shell/fight/FightTitle.h"
 #include "shell/fight/LevelPreview.h"
+#include "shell/modes/Campaign.h"
 
 namespace ink {
 namespace {
 
 using EType = BoosterDialogParams::EType;
+using Campaign::kEasy;
+using Campaign::kHard;
 
-constexpr int kEasy = 0;
-constexpr int kHard = 1;
 constexpr int kEasyLives = 5;
 constexpr int kHardLives = 7;
 constexpr int kTournamentLives = 9;
@@ -171,7 +173,7 @@ class BoosterDialog : public BaseDialog {
 
   void OnNext() {
     guidance_->OnNextTutorial();
-    if (!_canPlay) return Prompts::Message("not enought hero to continue");
+    if (!_canPlay) return Prompts::Message(Localize("Map.NoHero"));
     PlaySound(MenuSoundIndex::CLICK);
     LifeSystemTask& lives = CurrentUser::main().lifeSystem;
     if (lives.LifeCurrent() < Cost()) return DialogManager::Show(DialogIndex::PopupLife);

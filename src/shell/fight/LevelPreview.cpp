@@ -9,14 +9,9 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "shell/fight/Lineup.h"
+#include "shell/modes/Campaign.h"
 
 namespace ink {
-namespace {
-
-constexpr int kVolcanoStage = 5;
-constexpr int kArenaStage = 9;
-
-}  // namespace
 
 INK_COMPONENT(LevelPreview);
 
@@ -42,11 +37,8 @@ void LevelPreview::Reward::Show(int amount, std::string_view prefix) const {
 }
 
 void LevelPreview::ShowLevel(int level, int map) const {
-  ShowStage(StageOfChapter(map), true);
-  const NPCLevelNode& gang = ConfigDataManager::I()
-                                 .configBattleMap.npcLevelGroups.at(static_cast<size_t>(map))
-                                 .npcLevelNodes.at(static_cast<size_t>(level));
-  opponents_->ShowOpponents({gang.npc, gang.npc2, gang.npc3});
+  ShowStage(map, true);
+  opponents_->ShowOpponents(Campaign::Opponents(map, level));
   opponents_->Conceal(false);
   boss_->SetActive(IsBossLevel(level));
 
@@ -61,15 +53,16 @@ void LevelPreview::ShowLevel(int level, int map) const {
 
 void LevelPreview::ShowTeams() const {
   const GameMode mode = GameManager::I().gameMode;
-  ShowStage(mode == GameMode::EVENT_HELVIK ? kVolcanoStage : kArenaStage, false);
+  // Every mode is fought on the stage of the chapter last chosen.
+  ShowStage(PlayState::I().MapSelected(), false);
   heroes_->ShowHeroes(Lineup::Heroes());
   opponents_->ShowOpponents(Lineup::Opponents());
   opponents_->Conceal(mode == GameMode::ARCADE || mode == GameMode::SURVIVAL);
   boss_->SetActive(mode == GameMode::EVENT_HELVIK);
 }
 
-void LevelPreview::ShowStage(int stage, bool isCampaign) const {
-  stage_->SetSprite(FormatText("scene{0}/view", stage));
+void LevelPreview::ShowStage(int chapter, bool isCampaign) const {
+  stage_->SetSprite(FormatText("scene{0}/view", StageOfChapter(chapter)));
   heroes_->SetActive(!isCampaign);
   objInfoStar->SetActive(isCampaign);
   objLayoutReward->SetActive(isCampaign);

@@ -28,7 +28,7 @@ class LevelPreview : public Component {
     Handle<Text> text;
   };
 
-  void ShowStage(int stage, bool isCampaign) const;
+  void ShowStage(int chapter, bool isCampaign) const;
 
   Handle<Image> stage_;
   Handle<Lineup> heroes_;

@@ -15,6 +15,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "progression/heroes/HeroUIManager.h"
+#include "progression/heroes/Team.h"
 #include "shell/fight/BoosterDialogParams.h"
 #include "shell/fight/PiggyPanel.h"
 #include "shell/fight/ResultPopup.h"
@@ -28,11 +29,7 @@ constexpr char kGuidanceKey[] = "PopupLose";
 constexpr int kLossesToOffer = 3;
 
 bool CanUpgradeLeader() {
-  const GameManager& team = GameManager::I();
-  int hero = 0;
-  for (const int slot : {team.player3.Get(), team.player2.Get(), team.player.Get()}) {
-    if (slot != TeamSlots::kEmpty) hero = slot;
-  }
+  const int hero = Team::Leader();
   const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
   const DataManager& data = DataManager::I();
   return ConfigDataManager::Hero(hero).getUnlocked() &&

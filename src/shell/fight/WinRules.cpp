@@ -4,16 +4,18 @@
 #include "core/config/ConfigDataManager.h"
 #include "platform/base/Saturate.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
+#include "shell/modes/Campaign.h"
 
 namespace ink::WinRules {
 namespace {
+
+using Campaign::kEasy;
+using Campaign::kHard;
 
 constexpr float kFastWinSeconds = 180;
 constexpr int kTutorialGems = 10;
 constexpr int kFirstWinMultiplier = 2;
 constexpr int kReplayMultiplier = 5;
-constexpr int kEasy = 0;
-constexpr int kHard = 1;
 
 }  // namespace
 

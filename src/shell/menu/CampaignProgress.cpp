@@ -3,6 +3,8 @@
 #include <compare>
 
 #include "core/save/DataManager.h"
+#include "shell/fight/WinRules.h"
+#include "shell/modes/Campaign.h"
 
 namespace ink {
 namespace {
@@ -12,11 +14,6 @@ struct Position {
   int level;
   auto operator<=>(const Position&) const = default;
 };
-
-Position After(Position won) {
-  if (won.level < GameConfig::LEVELS_PER_MAP - 1) return {won.map, won.level + 1};
-  return won.map < GameConfig::MAX_MAP - 1 ? Position{won.map + 1, 0} : won;
-}
 
 void RaiseTo(Position next, StoredInt& map, StoredInt& level) {
   if (next <= Position{map, level}) return;
@@ -29,8 +26,8 @@ void RaiseTo(Position next, StoredInt& map, StoredInt& level) {
 void ReachLevel(int level, int map, int dif) {
   DataManager& data = DataManager::I();
   const Position next{map, level};
-  if (dif == 0) RaiseTo(next, data.MapCurrent, data.LevelCurrent);
-  if (dif == 1) RaiseTo(next, data.MapHardCurrent, data.LevelHardCurrent);
+  if (dif == Campaign::kEasy) RaiseTo(next, data.MapCurrent, data.LevelCurrent);
+  if (dif == Campaign::kHard) RaiseTo(next, data.MapHardCurrent, data.LevelHardCurrent);
   data.OnUnlockedLevel(next.level, dif, next.map);
 }
 
@@ -44,7 +41,8 @@ void CheckWinCache() {
     data.SetStarLevel(win.level, win.dif, win.map, star);
     data.StarReward += 1;
   }
-  const Position next = After({win.map, win.level});
+  // A recovered win steps into the next chapter on either difficulty.
+  const WinRules::Step next = WinRules::After(win.level, win.map, Campaign::kEasy);
   ReachLevel(next.level, next.map, win.dif);
   data.SetCompletedLevel(win.level, win.dif, win.map);
   data.ClearCacheLevelWin();

@@ -19,16 +19,19 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "progression/heroes/HeroUIManager.h"
+#include "progression/heroes/Team.h"
 #include "shell/modes/ArenaParams.h"
+#include "shell/modes/Campaign.h"
 #include "shell/modes/EnterMode.h"
 
 namespace ink {
 namespace {
 
+using Campaign::kEasy;
+using Campaign::kHard;
+
 constexpr int kStoryTab = 0;
 constexpr int k3vs3Tab = 2;
-constexpr int kEasy = 0;
-constexpr int kHard = 1;
 constexpr int kTournamentLevel = 5;
 constexpr int k3vs3Level = 15;
 constexpr int kBossLevel = GameConfig::LEVELS_PER_MAP - 1;
@@ -46,10 +49,9 @@ std::string ViewOf(int chapter) { return fmt::format("scene{}/view", StageOfChap
 /// Dresses three figures, which stand in drawing order with the leader last, as a level's opponents.
 void ShowOpponents(std::span<const Handle<FighterFigure>> figures, int chapter, int level, bool isLocked) {
   const ConfigDataManager& tables = ConfigDataManager::I();
-  const NPCLevelNode& team = tables.configBattleMap.npcLevelGroups.at(chapter).npcLevelNodes.at(level);
-  size_t place = 0;
-  for (const int id : {team.npc3, team.npc2, team.npc}) {
-    FighterFigure& figure = *figures[place++];
+  size_t place = figures.size();
+  for (const int id : Campaign::Opponents(chapter, level)) {
+    FighterFigure& figure = *figures[--place];
     figure.Show(FighterKind::Computer, id, tables.configFighterNPC[id].skin_name);
     figure.SetSilhouette(isLocked);
   }
@@ -114,15 +116,14 @@ class ArenaView : public View {
 
   void ShowStory() const {
     const DataManager& data = DataManager::I();
-    const int chapter = std::clamp<int>(data.MapCurrent, 0, kLastChapter);
-    const int level = std::clamp<int>(data.LevelCurrent, 0, kBossLevel);
+    const int chapter = Campaign::FurthestChapter(kEasy);
+    const int level = Campaign::FurthestLevel(kEasy);
     const int won = level + (data.GetCompletedLevel(level, kEasy, chapter) ? 1 : 0);
     storyView_->SetSprite(ViewOf(chapter));
     storyChapter_->SetKey("Other.Chapter", chapter + 1);
     storyProgress_->SetProgress(won, GameConfig::LEVELS_PER_MAP);
     storyCount_->SetText(fmt::format("{}/{}", won, GameConfig::LEVELS_PER_MAP));
-    const TeamSlots team;
-    storyHero_->OnShow(team.player >= 0 ? team.player : team.player2 >= 0 ? team.player2 : team.player3);
+    storyHero_->OnShow(Team::Leader());
     ShowOpponents(storyFoes_, chapter, level, false);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
 
 namespace ink::Campaign {
@@ -50,6 +51,12 @@ int CompletedLevels(int chapter) {
     count += DataManager::I().GetCompletedLevel(level, kEasy, chapter);
   }
   return count;
+}
+
+std::array<int, 3> Opponents(int chapter, int level) {
+  const NPCLevelNode& team =
+      ConfigDataManager::I().configBattleMap.npcLevelGroups.at(chapter).npcLevelNodes.at(level);
+  return {team.npc, team.npc2, team.npc3};
 }
 
 std::optional<int> NextLevel(int chapter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 /// Which parts of the campaign are open to the player.
@@ -20,6 +21,9 @@ int FurthestLevel(int dif);
 
 int UnlockedLevels(int chapter, int dif);
 int CompletedLevels(int chapter);
+
+/// The computer fighters of a level, the leader first.
+std::array<int, 3> Opponents(int chapter, int level);
 
 /// The chapter's first Easy level that is unlocked and not completed.
 std::optional<int> NextLevel(int chapter);

@@ -59,7 +59,8 @@ void FightPicker::OnBack() {
 void FightPicker::SelectStage(int stage) {
   GameManager::I().map = stage;
   stageImage_->SetSprite(FormatText("thumbs/stage{0}", stage));
-  stageName->SetText(ConfigDataManager::I().configBattleMap[stage].name);
+  // A stage bears the name of the chapter that first visits it.
+  stageName->SetKey(FormatText("Map.Chapter{0}", stage + 1));
 }
 
 void FightPicker::OnChangeStage() {

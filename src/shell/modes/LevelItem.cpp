@@ -3,6 +3,7 @@
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
 #include "platform/scene/TemplateReader.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 
 namespace ink {
@@ -27,7 +28,7 @@ void LevelItem::OnShow(int level, bool unlocked, std::function<void(int)> onChos
 
 void LevelItem::OnPlayLevel() {
   PlaySound(MenuSoundIndex::CLICK);
-  isUnlocked ? onChosen_(Level) : Prompts::Message("This level hasn't unlocked!");
+  isUnlocked ? onChosen_(Level) : Prompts::Message(Localize("Story.LevelLocked"));
 }
 
 }  // namespace ink

@@ -18,7 +18,6 @@
 namespace ink {
 namespace {
 
-constexpr int kRevivalCoins = 200;
 constexpr std::string_view kLocation = "RewardView";
 
 ViewIndex NextPicker() {
@@ -145,11 +144,11 @@ class RewardView : public View {
   }
 
   void OnRebornByCoin() {
-    if (DataManager::I().brell() < kRevivalCoins) {
+    if (DataManager::I().brell() < GameConfig::COIN_TO_REBORN) {
       Prompts::Message(Localize("Arcade.NotEnough"));
       return OnShowGemPacks();
     }
-    DataManager::I().SpendBrell(kRevivalCoins, kLocation);
+    DataManager::I().SpendBrell(GameConfig::COIN_TO_REBORN, kLocation);
     ViewManager::SwitchView(ViewIndex::EmptyView);
     Revive();
   }

@@ -28,9 +28,7 @@ void SelectLevelNode::Load(TemplateReader& reader) {
 void SelectLevelNode::Show(int mapId, int dif) {
   const DataManager& data = DataManager::I();
   const ConfigTables& tables = ConfigDataManager::I();
-  const int opponent = tables.configBattleMap.npcLevelGroups.at(static_cast<size_t>(mapId))
-                           .npcLevelNodes.at(static_cast<size_t>(levelId))
-                           .npc;
+  const int opponent = Campaign::Opponents(mapId, levelId).front();
   if (std::exchange(charId, opponent) != opponent) {
     ShowPortrait(*imgIcon, tables.configFighterNPC.GetSpriteNPC(charId));
   }

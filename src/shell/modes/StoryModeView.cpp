@@ -13,10 +13,11 @@
 #include "gui/widgets/TutorialView1.h"
 #include "platform/effects/Animator.h"
 #include "platform/scene/TemplateReader.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
-#include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "progression/heroes/HeroUIManager.h"
+#include "shell/modes/FightPicker.h"
 #include "shell/modes/FighterList.h"
 
 namespace ink {
@@ -34,9 +35,9 @@ bool IsUnlocked(int dif) {
 void OfferUnlock(int hero) {
   DialogManager::Show(DialogIndex::MessageWithOptionDialog,
                       MessageWithOptionDialogParams{
-                          .msg = ToUpper(ConfigDataManager::Hero(hero).name) + " hasn't unlocked!!",
+                          .msg = Localize("Story.HeroLocked", ToUpper(ConfigDataManager::Hero(hero).name)),
                           .OnOptionButton = [] { ViewManager::SwitchBehindCover(ViewIndex::ShopView); },
-                          .option = "UNLOCK"});
+                          .option = ToUpper(Localize("Heroes.Unlock"))});
 }
 
 }  // namespace
@@ -109,10 +110,9 @@ void StoryModeView::WalkedIn() {
   }
   const int last = DataManager::I().saveData.lastHeroChoose;
   OnChooseFighter(last < std::ssize(ConfigDataManager::I().configHeroData.records) ? last : 0);
-  txtMode->SetText(ToString(currentDifficult));
+  txtMode->SetKey(DifficultyKey(currentDifficult));
   OnChooserP2();
-  txtLevel->SetText(
-      FormatText("Level {0}.{1}", PlayState::I().MapSelected() + 1, PlayState::I().LevelSelected() + 1));
+  txtLevel->SetKey("Story.Level", PlayState::I().MapSelected() + 1, PlayState::I().LevelSelected() + 1);
   OnRefreshItem();
 }
 
@@ -159,11 +159,10 @@ void StoryModeView::OnChangeDifficult() {
 void StoryModeView::OnSelectDifficult(int dif) {
   OnChangeDifficult();
   if (!IsUnlocked(dif)) {
-    return Prompts::Message("You must win the " + std::string(ToString(currentDifficult)) +
-                            " difficulty level first!");
+    return Prompts::Message(Localize("Story.DifficultyLocked", Localize(DifficultyKey(currentDifficult))));
   }
   currentDifficult = static_cast<GameDifficult>(dif);
-  txtMode->SetText(ToString(currentDifficult));
+  txtMode->SetKey(DifficultyKey(currentDifficult));
 }
 
 void StoryModeView::StartGame() {

@@ -1,8 +1,11 @@
 #include "core/match/SceneIndex.h"
 #include "gui/dialogs/DialogManager.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
 #include "shell/fight/BoosterDialogParams.h"
 #include "shell/fight/Boosters.h"
+#include "shell/modes/Campaign.h"
 #include "support/CampaignFixture.h"
 
 namespace ink {
@@ -45,6 +48,29 @@ TEST_F(PreFight, EachModeHasItsCostAndItsBanner) {
     EXPECT_TRUE(Scenes::FindByName(each.banner));
     Open(ViewIndex::EmptyView);
   }
+}
+
+TEST_F(PreFight, ATournamentPreviewsTheStageThatItIsFoughtOn) {
+  Offer(GameMode::TOURNAMENT, 3, 0);
+  EXPECT_EQ(Scenes::FindByName("preview")->Find("stage")->Get<Image>()->sprite, &Sprites::Get("scene3/view"));
+  Tap("OnNext");
+  WaitFor([] { return Scenes::Current() == SceneIndex::Battle; }, "the battle");
+  EXPECT_TRUE(Scenes::FindByName("Stage3"));
+}
+
+TEST_F(PreFight, TheArenaStartsABeatenBossTeamAsTheLastLevelOfItsChapter) {
+  Reach(2, 3);
+  Lives().SetLifeCurrent(50);
+  Open(ViewIndex::ArenaView);
+  Tap("OnToggle:2");
+  Tap("btnPreBoss");
+  Tap("OnNext3vs3");
+  WaitFor("BoosterDialog");
+  Tap("OnNext");
+  WaitFor("PrepareFightView");
+  EXPECT_EQ(Cursor(), pair(0, 14));
+  EXPECT_THAT(Campaign::Opponents(0, 14), ElementsAre(Match().npc, Match().npc2, Match().npc3));
+  EXPECT_EQ(Lives().LifeCurrent(), 45);
 }
 
 TEST_F(PreFight, HardNeedsAnEasyWinAndSevenLives) {
