@@ -160,14 +160,15 @@ Routine InGameManager::StartFight() {
 Routine InGameManager::IEStartGame() {
   isFighting = false;
   if (PlayState::I().isTutorial) co_await ReturnToMarks();
-  npcP2->ChangeState(*npcP2->chargeEnergyState);
+  // A survival opponent who fell together with the revived team stays down until the next takes its place.
+  if (npcP2->HP() > 0) npcP2->ChangeState(*npcP2->chargeEnergyState);
   playerP1->ChangeState(*playerP1->chargeEnergyState);
   co_await Seconds(kChargeSeconds);
   gui_->ReadyFX();
   co_await Seconds(kBannerSeconds);
   gui_->menuBtn->SetActive(true);
   playerP1->StartFight();
-  npcP2->StartFight();
+  if (npcP2->HP() > 0) npcP2->StartFight();
   isFighting = true;
 }
 

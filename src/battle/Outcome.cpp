@@ -45,7 +45,9 @@ void LeaveFor(ViewIndex view, ViewParamsPtr params = nullptr) {
 }  // namespace
 
 std::array<bool, GameConfig::STARS_PER_LEVEL> Stars(float fightTime, int hp, int maxHP) {
-  return {true, fightTime<kSpeedStarSeconds, hp> maxHP / 2};
+  const bool isQuick = fightTime < kSpeedStarSeconds;
+  const bool isHale = hp > maxHP / 2;
+  return {true, isQuick, isHale};
 }
 
 bool EarnsTalentSlot(int level, int map) { return level > kLastOpeningLevel || map > kLastOpeningMap; }

@@ -65,8 +65,8 @@ void BaseCharacter::StartFight() {
 
 void BaseCharacter::OnWin() {
   hasWon_ = true;
-  // A member who fell in the same exchange stays down, and leaves the pose to the next.
-  if (!isSwitchWenDead) ChangeState(*winState);
+  // A member who fell in the same exchange stays down, and leaves the pose to the next, if any.
+  if (!isSwitchWenDead && !isIEDead) ChangeState(*winState);
 }
 
 void BaseCharacter::OnPause() { audioHandle->PauseSound(); }

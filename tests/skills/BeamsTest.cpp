@@ -129,6 +129,16 @@ TEST_F(Shots, ABallThatMeetsABeamFarFromItsOwnerFliesOnThrough) {
   EXPECT_NEAR(beam.Get<StretchingBeam>()->Length(), 100, 0.01f);
 }
 
+TEST_F(Shots, ABallThatMeetsABeamAtItsOwnerPushesItBack) {
+  Face(300);
+  Node& beam = Fire(
+      *npc,
+      fmt::format(R"(<Zorvane layer="10" tag="KI_BEAM" height="20" moveSpeed="0">{}</Zorvane>)", kBeamParts));
+  Fire(*player, R"(<UltraBromm layer="10" height="40" moveSpeed="20"/>)", {260, 0});
+  EXPECT_TRUE(HitFrames(0.5f).empty()) << "the beam shields its owner";
+  EXPECT_NEAR(beam.Get<StretchingBeam>()->Length(), 70, 2);
+}
+
 TEST_F(Shots, TheSpriteBeamGrowsThroughABodyWithoutHitting) {
   Face(80);
   Node& beam =

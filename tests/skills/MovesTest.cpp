@@ -129,12 +129,11 @@ TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
     const auto skillOf = [isUltra](const CharacterInfo& sheet) {
       return MoveOf(sheet, isUltra).projectile.source;
     };
-    if (skillOf(CharacterInfo::OfHero(GetParam()))) {
-      for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
-    }
+    ASSERT_TRUE(skillOf(CharacterInfo::OfHero(GetParam()))) << "the hero lacks a move";
+    for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
     for (int id = GetParam(); id < ConfigDataManager::I().configFighterNPC.Count(); id += kHeroes) {
       const Template* skill = skillOf(CharacterInfo::OfComputer(id));
-      if (!skill) continue;
+      ASSERT_TRUE(skill) << "computer " << id << " lacks a move";
       // The first fighter with a skill plays every scene, and the others who share it one each.
       bool isFirst = true;
       for (int other = 0; other < id && isFirst; ++other)

@@ -9,7 +9,7 @@ namespace ink {
 // clang-format off
 INK_ENUM(Key,
          A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-         Left, Right, Up, Down, Space, Enter, Tab, Shift, Escape, Backspace, Delete, Home, End, F11);
+         Digit1, Left, Right, Up, Down, Space, Enter, Tab, Shift, Escape, Backspace, Delete, Home, End, F11);
 // clang-format on
 
 }  // namespace ink

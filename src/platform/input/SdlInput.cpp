@@ -15,6 +15,7 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
     return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
   }
   switch (code) {
+    case SDL_SCANCODE_1: return Key::Digit1;
     case SDL_SCANCODE_LEFT: return Key::Left;
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_UP: return Key::Up;

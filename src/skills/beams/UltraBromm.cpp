@@ -1,4 +1,5 @@
 #include "fight/BaseCharacter.h"
+#include "fight/FightLayers.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Tween.h"
 #include "skills/beams/PushingSkill.h"
@@ -23,8 +24,17 @@ class UltraBromm : public PushingSkill {
     oppSpeed = 0;
   }
 
+  /// Beams come first. To a circle all that it covers is equally near, and a body ahead of its own beam would
+  /// end every struggle before it began.
   Contacts Cast() const override {
-    return Physics::OverlapCircle(GetNode().WorldPosition(), height, Targets());
+    const Contacts touched = Physics::OverlapCircle(GetNode().WorldPosition(), height, Targets());
+    Contacts ordered;
+    for (const bool isBeam : {true, false}) {
+      for (const Contact& contact : touched) {
+        if (contact.HasTag(FightLayers::kKiBeamTag) == isBeam) ordered.Insert(contact);
+      }
+    }
+    return ordered;
   }
 };
 

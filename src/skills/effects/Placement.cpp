@@ -9,8 +9,15 @@ namespace ink {
 
 /// Keeps what is below it the right way up, however its skill was aimed. Its x still points the way in which
 /// its parent does, left or right.
+///
+/// The particles below it are born before its own late update, so it also takes its place earlier in the
+/// frame.
 class Upright : public Component {
  protected:
+  void OnCreate() override {
+    if (Node* parent = GetNode().Parent()) outer_ = parent->GetInParents<Upright>();
+  }
+
   void Stand(bool facesLeft) const {
     Node& node = GetNode();
     const Affine& parent = node.Parent()->WorldTransform();
@@ -24,12 +31,25 @@ class Upright : public Component {
  private:
   virtual void Place() {}
 
-  void LateUpdate() override {
+  void OnStart() override { Settle(); }
+  void Update() override { Settle(); }
+  void LateUpdate() override { Settle(); }
+
+  void Settle() {
     const Node* parent = GetNode().Parent();
     if (!parent) return;
+    if (outer_) outer_->Settle();
     Stand(parent->WorldTransform().x.x < 0);
     Place();
   }
+
+  /// The nearest one above, which has to be in place first.
+  Handle<Upright> outer_;
+};
+
+/// Upright, and never mirrored: for a picture with writing on it.
+class Legible : public Upright {
+  void Place() override { Stand(false); }
 };
 
 /// Stands upright on the ground under its parent. With `reach` it fades away as the parent rises to that
@@ -56,7 +76,10 @@ class OnGround : public Upright {
 class OnCaster : public Upright {
   virtual const BaseCharacter& Followed(const BaseCharacter& caster) const { return caster; }
 
-  void OnCreate() override { skill_ = GetNode().GetInParents<BaseSkill>(); }
+  void OnCreate() override {
+    Upright::OnCreate();
+    skill_ = GetNode().GetInParents<BaseSkill>();
+  }
 
   void Place() override {
     if (!skill_ || !skill_->owner) return;
@@ -94,6 +117,7 @@ class Onward : public Upright {
 };
 
 INK_COMPONENT(Upright);
+INK_COMPONENT(Legible);
 INK_COMPONENT(Onward);
 INK_COMPONENT(OnGround);
 INK_COMPONENT(OnCaster);
