@@ -151,6 +151,19 @@ TEST_F(TimersTest, LivesCatchUpInPhaseAndStopAtTheLimit) {
   EXPECT_EQ(Lives().LifeCurrent(), 105);
 }
 
+TEST_F(TimersTest, ARefillFromCenturiesAgoIsCountedInOneStep) {
+  Lives().AddLife(-10);
+  Wait(1.1f);
+  constexpr int kDeepDebt = -1'000'000'000;
+  Lives().SetLifeCurrent(kDeepDebt);
+  const TimeSpan away = TimeSpan::FromDays(4000 * 365);
+  ReopenAfter(away);
+  const double stepsAway =
+      static_cast<double>(away.ticks) / TimeSpan::FromMinutes(LifeSystemTask::TimeLife).ticks;
+  EXPECT_NEAR(Lives().LifeCurrent(), kDeepDebt + stepsAway, 1);
+  EXPECT_FALSE(Lives().IsFull());
+}
+
 TEST_F(TimersTest, UnlimitedLivesCostNothingUntilTheirWindowEnds) {
   Lives().AddLife(-50);
   Lives().SetUnlimitedLives(1, 0);
