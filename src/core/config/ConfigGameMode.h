@@ -15,6 +15,7 @@ struct ConfigGameModeRecord {
   GameDifficult GetGameDifficult() const { return difficult; }
 
   int id = 0;
+  /// Text keys: the mode's title and its rules.
   std::string name;
   /// The coins for a win.
   int reward = 0;

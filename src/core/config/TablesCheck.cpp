@@ -40,6 +40,8 @@ constexpr Reference kReferences[] = {
     {"ConfigHeroData", "btnUltraSprite", IsSprite, "there is no such sprite"},
     {"ConfigHeroData", "btnZorvSprites", IsSprite, "there is no such sprite"},
     {"ConfigHeroData", "btnUltraSprites", IsSprite, "there is no such sprite"},
+    {"ConfigGameMode", "name", IsTextKey, "there is no such text"},
+    {"ConfigGameMode", "rule", IsTextKey, "there is no such text"},
     {"ConfigDailyMission", "desciption", IsTextKey, "there is no such text"},
     {"ConfigAchivement", "txtQuestAchivement", IsTextKey, "there is no such text"},
 };

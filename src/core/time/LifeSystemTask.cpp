@@ -119,14 +119,15 @@ void LifeSystemTask::OnDue() {
 }
 
 void LifeSystemTask::CatchUp() {
-  // Whole steps keep the refill's phase, so time away from the game is counted exactly.
-  int lives = LifeCurrent();
-  while (*nextLifeTime_ < TrueTime::Now() && lives < MaxLife) {
-    *nextLifeTime_ += kCooldown;
-    ++lives;
-  }
-  SetLifeCurrent(lives);
-  if (lives >= MaxLife) nextLifeTime_.reset();
+  // Whole steps keep the refill's phase, so time away from the game is counted exactly. They are counted by
+  // division, because a stored time from long ago would take millions of steps.
+  const int lives = LifeCurrent();
+  const int64_t behind = (TrueTime::Now() - *nextLifeTime_).ticks;
+  const int64_t stepsDue = behind > 0 ? (behind - 1) / kCooldown.ticks + 1 : 0;
+  const int64_t steps = lives < MaxLife ? std::min<int64_t>(stepsDue, int64_t{MaxLife} - lives) : 0;
+  *nextLifeTime_ += TimeSpan{steps * kCooldown.ticks};
+  SetLifeCurrent(Saturate(lives + steps));
+  if (lives + steps >= MaxLife) nextLifeTime_.reset();
   UpdateNotification();
   DataManager::I().OnItemChange.Raise();
 }

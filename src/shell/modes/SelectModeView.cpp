@@ -64,8 +64,8 @@ class SelectModeView : public View {
   void ShowMode() const {
     const ConfigGameModeRecord& record = *ConfigDataManager::I().configGameMode.GetRecord(
         ConfigGameMode::KeyOf(currentGameMode, currentDifficult));
-    LBL_MODE_NAME->SetText(record.name + " MODE");
-    LBL_RULE->SetText(record.rule);
+    LBL_MODE_NAME->SetKey(record.name);
+    LBL_RULE->SetKey(record.rule);
     difficulty_->SetKey(DifficultyKey(currentDifficult));
     for (int mode = 0; Node * marker : imgActives)
       marker->SetActive(mode++ == static_cast<int>(currentGameMode));

@@ -4,6 +4,7 @@
 
 #include "core/save/DateTimeHelper.h"
 #include "core/save/RecordJson.h"
+#include "core/time/UserUtils.h"
 #include "platform/system/Device.h"
 #include "platform/system/Prefs.h"
 #include "support/CoreFixture.h"
@@ -108,6 +109,21 @@ TEST_F(RecordsTest, AnUnreadableRecordCostsThatRecordAlone) {
     ExpectOnlyThisLost(sound, key, text.substr(0, text.size() / 2));
     ExpectOnlyThisLost(sound, key, "\xff\xfe not a record at all");
     ExpectOnlyThisLost(sound, key, "[\"another\", \"shape\"]");
+  }
+}
+
+TEST_F(RecordsTest, ADamagedProfileCostsItsTimersAndNothingElse) {
+  const auto sound = Play();
+  CurrentUser::main().commonChestSchedule.OnResetTimer();
+  const std::string profile = Prefs::GetString(UserUtils::userSaveKey);
+  for (const std::string& text : {profile.substr(0, profile.size() / 2), std::string("\xff<user")}) {
+    SCOPED_TRACE(text);
+    for (const auto& [key, soundText] : sound) Prefs::SetString(key, soundText);
+    Prefs::SetString(UserUtils::userSaveKey, text);
+    Prefs::SetString(UserUtils::userCheckSumKey, UserUtils::CheckSum(text));
+    Restart();
+    EXPECT_THAT(Marks(), testing::Each(testing::Pair(testing::_, true)));
+    EXPECT_FALSE(CurrentUser::main().commonChestSchedule.IsCounDown());
   }
 }
 

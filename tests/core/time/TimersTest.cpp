@@ -3,6 +3,7 @@
 #include "core/time/UserUtils.h"
 #include "platform/system/Device.h"
 #include "platform/system/Prefs.h"
+#include "platform/system/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace ink {
@@ -26,6 +27,56 @@ class TimersTest : public EngineFixture {
   }
   void ReopenAfter(TimeSpan away) { ReopenAt(TrueTime::Now() + away); }
 };
+
+/// Counts its starts and its due actions. Its call is always due.
+struct Probe : ScheduledTask {
+  explicit Probe(std::string id) : ScheduledTask(std::move(id)) {}
+
+  std::optional<NextCall> OnStart(DateTime time) override {
+    ++starts;
+    startedAt = time;
+    return NextCall([this] { OnDue(); }, time);
+  }
+  void OnDue() {
+    ++actions;
+    if (leavesWhenDue) TrueTime::Unschedule(*this);
+  }
+
+  int starts = 0;
+  int actions = 0;
+  bool leavesWhenDue = false;
+  DateTime startedAt;
+};
+
+TEST(GameClock, HoldsOneTaskPerIdentifierAndRemovesTasksBetweenPasses) {
+  TempFolder folder;
+  Engine engine({.dataFolder = folder.Path(), .now = "2026-01-05T10:00:00"});
+  Probe early("early");
+  TrueTime::Schedule(early);
+  EXPECT_EQ(early.starts, 0) << "the time is not known yet";
+
+  TrueTime::I();
+  EXPECT_EQ(early.startedAt.ToIso(), "2026-01-05T10:00:00");
+  EXPECT_EQ(early.actions, 1) << "started and updated in the first tick";
+
+  Probe first("shared");
+  Probe second("shared");
+  Probe twice("twice");
+  Probe leaving("leaving");
+  leaving.leavesWhenDue = true;
+  for (Probe* probe : {&first, &second, &twice, &twice, &leaving}) TrueTime::Schedule(*probe);
+  for (int frame = 0; frame < 3; ++frame) engine.Step();
+  EXPECT_EQ(first.actions, 0);
+  EXPECT_EQ(second.actions, 3);
+  EXPECT_EQ(twice.starts, 2);
+  EXPECT_EQ(twice.actions, 3);
+  EXPECT_EQ(leaving.actions, 1);
+
+  TrueTime::Unschedule(second);
+  TrueTime::Schedule(second);
+  engine.Step();
+  EXPECT_EQ(second.actions, 3) << "a removal that was asked for is carried out at the next tick";
+}
 
 TEST_F(TimersTest, TheClockFollowsRoundedFramesAndStallsButNotTheDevice) {
   const DateTime start = TrueTime::Now();
@@ -149,6 +200,19 @@ TEST_F(TimersTest, LivesCatchUpInPhaseAndStopAtTheLimit) {
   Lives().AddLife(5);
   ReopenAfter(TimeSpan::FromDays(1));
   EXPECT_EQ(Lives().LifeCurrent(), 105);
+}
+
+TEST_F(TimersTest, ARefillFromCenturiesAgoIsCountedInOneStep) {
+  Lives().AddLife(-10);
+  Wait(1.1f);
+  constexpr int kDeepDebt = -1'000'000'000;
+  Lives().SetLifeCurrent(kDeepDebt);
+  const TimeSpan away = TimeSpan::FromDays(4000 * 365);
+  ReopenAfter(away);
+  const double stepsAway =
+      static_cast<double>(away.ticks) / TimeSpan::FromMinutes(LifeSystemTask::TimeLife).ticks;
+  EXPECT_NEAR(Lives().LifeCurrent(), kDeepDebt + stepsAway, 1);
+  EXPECT_FALSE(Lives().IsFull());
 }
 
 TEST_F(TimersTest, UnlimitedLivesCostNothingUntilTheirWindowEnds) {
