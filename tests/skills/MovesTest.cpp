@@ -132,16 +132,8 @@ TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
     ASSERT_TRUE(skillOf(CharacterInfo::OfHero(GetParam()))) << "the hero lacks a move";
     for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
     for (int id = GetParam(); id < ConfigDataManager::I().configFighterNPC.Count(); id += kHeroes) {
-      const Template* skill = skillOf(CharacterInfo::OfComputer(id));
-      ASSERT_TRUE(skill) << "computer " << id << " lacks a move";
-      // The first fighter with a skill plays every scene, and the others who share it one each.
-      bool isFirst = true;
-      for (int other = 0; other < id && isFirst; ++other)
-        isFirst = skillOf(CharacterInfo::OfComputer(other)) != skill;
-      const std::span<const Scene> all = kScenes;
-      for (const Scene& scene : isFirst ? all : all.subspan(static_cast<size_t>(id) % all.size(), 1)) {
-        Perform(false, id, isUltra, scene);
-      }
+      ASSERT_TRUE(skillOf(CharacterInfo::OfComputer(id))) << "computer " << id << " lacks a move";
+      for (const Scene& scene : kScenes) Perform(false, id, isUltra, scene);
     }
   }
 }
