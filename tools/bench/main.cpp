@@ -44,22 +44,25 @@ constexpr int kUltraLevel = 10;
 constexpr int kSturdyHp = 2500;
 constexpr int kDrawEvery = 10;
 constexpr int kLayers = 4;
+/// How often each side is made to perform one of its special moves, in frames.
+constexpr int kMoveEvery = 150;
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.at(values.size() / 2);
 }
 
-/// The same fight every time: the first chapter's last boss, with every move learnt on both sides.
+/// The same fight every time, at the first chapter's last level, with every move learnt on both sides. Both
+/// teams have the moves that draw the most: Miasma's, Echo's and Brine's.
 void BeginFight(Driver& driver) {
   driver.Quit();
   ReachMenus(driver);
-  const std::vector heroes{0, 1, 6};
+  const std::vector heroes{16, 24, 7};
   DataManager::I().LevelCurrent = kBossLevel;
   for (const int id : heroes) {
     for (int level = 0; level < kUltraLevel; ++level) ConfigDataManager::Hero(id).AddLevel();
   }
-  EnterFight(driver, GameMode::VERSUS, heroes, {38, 0, 4});
+  EnterFight(driver, GameMode::VERSUS, heroes, {56, 53, 62});
   const InGameManager& battle = InGameManager::I();
   for (BaseCharacter* side : {battle.Player(), battle.NPC()}) {
     for (BaseCharInfo& member : side->baseCharInfos) member.hp = member.maxHP = kSturdyHp;
@@ -68,13 +71,28 @@ void BeginFight(Driver& driver) {
   driver.WaitUntil([&] { return battle.isFighting; }, 10);
 }
 
+/// Plays a frame. The bot and the computer use their special moves seldom, so each side is also made to
+/// perform its ultimate and its ultra in turns, whenever it stands free.
+void Play(Driver& driver, int frame) {
+  if (frame % kMoveEvery == 0) {
+    const InGameManager& battle = InGameManager::I();
+    const bool isUltra = frame / kMoveEvery % 2 == 1;
+    for (BaseCharacter* side : {battle.Player(), battle.NPC()}) {
+      if (side->stateID() != StateID::IdleStateID) continue;
+      side->SetKI(side->MaxKI());
+      side->ChangeState(isUltra ? *side->ultraMoveState : *side->ultimateMoveState);
+    }
+  }
+  driver.Step();
+}
+
 void MeasureSimulation(Driver& driver) {
   BeginFight(driver);
   const InGameManager& battle = InGameManager::I();
   int specialFrames = 0;
   const std::clock_t start = std::clock();
   for (int frame = 0; frame < kFrames; ++frame) {
-    driver.Step();
+    Play(driver, frame);
     specialFrames += battle.Player()->isStrongSkill || battle.NPC()->isStrongSkill;
   }
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -89,7 +107,7 @@ void MeasureFrames(Driver& driver) {
   std::vector<double> drawCalls, allocated;
   for (int frame = 0; frame < kFrames; ++frame) {
     const std::size_t before = allocations;
-    driver.Step();
+    Play(driver, frame);
     renderer.Paint();
     allocated.push_back(static_cast<double>(allocations - before));
     drawCalls.push_back(static_cast<double>(renderer.Stats().drawCalls));
@@ -129,8 +147,9 @@ void MeasureDrawing(Driver& driver) {
   };
   // In turns, so that whatever else the machine is doing weighs on both alike.
   std::vector<double> fight, layers;
-  for (int frame = 0; frame < kFrames; frame += kDrawEvery) {
-    driver.Step(kDrawEvery);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Play(driver, frame);
+    if (frame % kDrawEvery != 0) continue;
     showLayers(true);
     layers.push_back(MillisecondsToDraw(window));
     showLayers(false);
