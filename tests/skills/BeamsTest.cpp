@@ -79,6 +79,30 @@ TEST_F(Shots, StretchingBeamsHitOnTheirTimetablesEitherWay) {
   }
 }
 
+// The ray stands up for `delay`, then tips towards the opponent, whose body it meets 58 degrees on; the ball
+// swells for `delay`, then flies. Each deals one hit, and no more.
+TEST_F(Shots, TheRayTheBallAndTheBlastHitOnceOnTheirTimetablesEitherWay) {
+  const struct {
+    const char* xml;
+    int frame;
+  } cases[] = {
+      {R"(<UltraBeamOlbrix layer="10" height="150" moveSpeed="180" delay="0.3" delayScale="0.1">
+            <Node id="tfStart"/><Node id="tfEnd"/></UltraBeamOlbrix>)",
+       RoundToInt((0.3f + 58 / 180.0f) * 60)},
+      {R"(<UltraBromm layer="10" height="15" moveSpeed="300" delay="0.5"/>)", 30 + 5},
+      {kBlast, 5},
+  };
+  for (const auto& [xml, frame] : cases) {
+    for (const float distance : {80.0f, -80.0f}) {
+      Face(distance);
+      Fire(*player, xml);
+      const std::vector<int> frames = HitFrames(1.5f);
+      ASSERT_EQ(frames.size(), 1u) << xml << " at " << distance;
+      EXPECT_EQ(frames[0], frame) << xml << " at " << distance;
+    }
+  }
+}
+
 TEST_F(Shots, ABeamThatIsPushedShrinksAndStartsAfreshFromThePool) {
   Face(400);
   Node& node = Fire(

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/core.h>
 
 #include "core/config/ConfigDataManager.h"
@@ -51,7 +53,8 @@ const StrongMoveData& MoveOf(const CharacterInfo& sheet, bool isUltra) {
 /// One case for each hero, and with it every 37th computer fighter.
 class Moves : public FightFixture, public testing::WithParamInterface<int> {
  protected:
-  void Perform(bool isHero, int id, bool isUltra, const Scene& scene) {
+  /// Answers the damage done.
+  int Perform(bool isHero, int id, bool isUltra, const Scene& scene) {
     SCOPED_TRACE(fmt::format("{} {}, {}: {}", isHero ? "hero" : "computer", id,
                              isUltra ? "ultra" : "ultimate", scene.name));
     Begin(kPointBlank, {isHero ? id : 0}, {isHero ? 0 : id});
@@ -73,17 +76,20 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
       Wait(move.projectile.timeCreate + scene.mishapTime);
       caster.OnGetHit(*victim.GetHitData(HitDataIndexName::ATK_COMBO_1), caster.Position());
     }
-    ASSERT_TRUE(WaitFor([&] { return !caster.isStrongSkill; }, 6)) << "the move never ends";
+    EXPECT_TRUE(WaitFor([&] { return !caster.isStrongSkill; }, 6)) << "the move never ends";
+    if (caster.isStrongSkill) return 0;
     EXPECT_TRUE(WaitFor(
         [&] { return pool->SpawnedCount() == 0 && CountNodesOutsidePool(Scenes::Root()) == nodes; }, 8))
         << "left behind:" << Leftovers();
     ExpectStageRestored();
 
     if (scene.mishap != Mishap::CasterIsHit) EXPECT_LT(victim.HP(), hp) << "it missed";
-    if (scene.mishap == Mishap::OpponentFalls) return;
+    const int damage = hp - victim.HP();
+    if (scene.mishap == Mishap::OpponentFalls) return damage;
     ExpectInControl(caster);
     ExpectInControl(victim);
-    if (isHero && &scene == &kScenes[0]) ExpectWithinBudget(hp - victim.HP(), isUltra);
+    if (isHero && &scene == &kScenes[0]) ExpectWithinBudget(id, damage, isUltra);
+    return damage;
   }
 
   void ExpectStageRestored() const {
@@ -101,9 +107,9 @@ class Moves : public FightFixture, public testing::WithParamInterface<int> {
     EXPECT_LT(std::abs(fighter.Position().x), arena.Bounds().right) << fighter.GetNode().Name();
   }
 
-  void ExpectWithinBudget(int damage, bool isUltra) const {
-    const int strongAttack = player->GetHitData(HitDataIndexName::SUPER_ATK_1)
-                                 ->getDamage(player->rankUp, player->Level, GetParam());
+  void ExpectWithinBudget(int hero, int damage, bool isUltra) const {
+    const int strongAttack =
+        player->GetHitData(HitDataIndexName::SUPER_ATK_1)->getDamage(player->rankUp, player->Level, hero);
     const double budget = strongAttack * (isUltra ? kUltraBudget : kUltimateBudget);
     EXPECT_NEAR(damage, budget, budget * kBudgetTolerance);
   }
@@ -132,21 +138,36 @@ TEST_P(Moves, HitHandControlBackAndLeaveNothingBehind) {
     ASSERT_TRUE(skillOf(CharacterInfo::OfHero(GetParam()))) << "the hero lacks a move";
     for (const Scene& scene : kScenes) Perform(true, GetParam(), isUltra, scene);
     for (int id = GetParam(); id < ConfigDataManager::I().configFighterNPC.Count(); id += kHeroes) {
-      const Template* skill = skillOf(CharacterInfo::OfComputer(id));
-      ASSERT_TRUE(skill) << "computer " << id << " lacks a move";
-      // The first fighter with a skill plays every scene, and the others who share it one each.
-      bool isFirst = true;
-      for (int other = 0; other < id && isFirst; ++other)
-        isFirst = skillOf(CharacterInfo::OfComputer(other)) != skill;
-      const std::span<const Scene> all = kScenes;
-      for (const Scene& scene : isFirst ? all : all.subspan(static_cast<size_t>(id) % all.size(), 1)) {
-        Perform(false, id, isUltra, scene);
-      }
+      ASSERT_TRUE(skillOf(CharacterInfo::OfComputer(id))) << "computer " << id << " lacks a move";
+      for (const Scene& scene : kScenes) Perform(false, id, isUltra, scene);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, Moves, testing::Range(0, kHeroes));
+
+using MovesByRank = Moves;
+
+// Within its budget a move may deal a little more or less than another of its rank, but never as little as
+// one of the rank below.
+TEST_F(MovesByRank, DealMoreThanEveryMoveOfTheRankBelow) {
+  for (const bool isUltra : {false, true}) {
+    std::map<ERank, std::pair<int, int>> leastAndMost;
+    for (int hero = 0; hero < kHeroes; ++hero) {
+      const int damage = Perform(true, hero, isUltra, kScenes[0]);
+      auto& [least, most] =
+          leastAndMost.try_emplace(ConfigDataManager::Hero(hero).getRankBase(), damage, damage).first->second;
+      least = std::min(least, damage);
+      most = std::max(most, damage);
+    }
+    for (auto below = leastAndMost.begin(), rank = std::next(below); rank != leastAndMost.end();
+         below = rank++) {
+      EXPECT_GT(rank->second.first, below->second.second)
+          << (isUltra ? "ultras" : "ultimates") << " of rank " << ToString(rank->first) << " against "
+          << ToString(below->first);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace ink

@@ -205,6 +205,15 @@ TEST_F(SkillClasses, RemoveKiBlastsUnlessTheyAreOfTheFewThatDoNot) {
   }
 }
 
+// Their units share out the damage, so a volley without any is refused as it is read.
+TEST_F(SkillClasses, RefuseAVolleyWithoutUnits) {
+  for (const std::string xml :
+       {R"(<UltraVyx hitName="ZORV_END" unit="Dart"/>)", R"(<ZorvTevrin hitName="ZORV_END" unit="Dart"/>)",
+        R"(<UltraKelvor hitName="ZORV_END" unit="Drop" unitCount="0"/>)"}) {
+    EXPECT_THROW(Build(xml), ContentError) << xml;
+  }
+}
+
 TEST_F(SkillClasses, AUnitLeftOverFromOneMoveDoesNotEndTheNext) {
   Equip("UltraRuvane");
   Cast(0, 80);

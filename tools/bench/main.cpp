@@ -41,25 +41,28 @@ constexpr int kFrames = 60 * 60;
 constexpr int kBossLevel = 14;
 constexpr int kUltraLevel = 10;
 /// Enough that neither team falls before the frames are played.
-constexpr int kSturdyHp = 2500;
+constexpr int kSturdyHp = 25000;
 constexpr int kDrawEvery = 10;
 constexpr int kLayers = 4;
+/// How often each side is made to perform one of its special moves, in frames.
+constexpr int kMoveEvery = 150;
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.at(values.size() / 2);
 }
 
-/// The same fight every time: the first chapter's last boss, with every move learnt on both sides.
+/// The same fight every time, at the first chapter's last level, with every move learnt on both sides. Both
+/// teams have the moves that draw the most: Miasma's, Echo's and Brine's.
 void BeginFight(Driver& driver) {
   driver.Quit();
   ReachMenus(driver);
-  const std::vector heroes{0, 1, 6};
+  const std::vector heroes{16, 24, 7};
   DataManager::I().LevelCurrent = kBossLevel;
   for (const int id : heroes) {
     for (int level = 0; level < kUltraLevel; ++level) ConfigDataManager::Hero(id).AddLevel();
   }
-  EnterFight(driver, GameMode::VERSUS, heroes, {38, 0, 4});
+  EnterFight(driver, GameMode::VERSUS, heroes, {56, 53, 62});
   const InGameManager& battle = InGameManager::I();
   for (BaseCharacter* side : {battle.Player(), battle.NPC()}) {
     for (BaseCharInfo& member : side->baseCharInfos) member.hp = member.maxHP = kSturdyHp;
@@ -68,13 +71,36 @@ void BeginFight(Driver& driver) {
   driver.WaitUntil([&] { return battle.isFighting; }, 10);
 }
 
+/// The bot and the computer seldom use their special moves, so each side is also made to perform its
+/// ultimate and its ultra in turns, as soon as it stands free and at most every `kMoveEvery` frames.
+class Performances {
+ public:
+  void Play(Driver& driver, int frame) {
+    const InGameManager& battle = InGameManager::I();
+    BaseCharacter* const sides[] = {battle.Player(), battle.NPC()};
+    for (size_t i = 0; i < std::size(sides); ++i) {
+      BaseCharacter& side = *sides[i];
+      if (frame < due_[i] || side.stateID() != StateID::IdleStateID) continue;
+      side.SetKI(side.MaxKI());
+      side.ChangeState(performed_[i]++ % 2 == 1 ? *side.ultraMoveState : *side.ultimateMoveState);
+      due_[i] = frame + kMoveEvery;
+    }
+    driver.Step();
+  }
+
+ private:
+  int due_[2] = {0, 0};
+  int performed_[2] = {0, 0};
+};
+
 void MeasureSimulation(Driver& driver) {
   BeginFight(driver);
   const InGameManager& battle = InGameManager::I();
+  Performances performances;
   int specialFrames = 0;
   const std::clock_t start = std::clock();
   for (int frame = 0; frame < kFrames; ++frame) {
-    driver.Step();
+    performances.Play(driver, frame);
     specialFrames += battle.Player()->isStrongSkill || battle.NPC()->isStrongSkill;
   }
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -86,10 +112,11 @@ void MeasureSimulation(Driver& driver) {
 void MeasureFrames(Driver& driver) {
   BeginFight(driver);
   SceneRenderer renderer;
+  Performances performances;
   std::vector<double> drawCalls, allocated;
   for (int frame = 0; frame < kFrames; ++frame) {
     const std::size_t before = allocations;
-    driver.Step();
+    performances.Play(driver, frame);
     renderer.Paint();
     allocated.push_back(static_cast<double>(allocations - before));
     drawCalls.push_back(static_cast<double>(renderer.Stats().drawCalls));
@@ -128,9 +155,11 @@ void MeasureDrawing(Driver& driver) {
     for (const auto& node : Scenes::Root().Children()) node->SetOpacity((node.get() == reference) == isShown);
   };
   // In turns, so that whatever else the machine is doing weighs on both alike.
+  Performances performances;
   std::vector<double> fight, layers;
-  for (int frame = 0; frame < kFrames; frame += kDrawEvery) {
-    driver.Step(kDrawEvery);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    performances.Play(driver, frame);
+    if (frame % kDrawEvery != 0) continue;
     showLayers(true);
     layers.push_back(MillisecondsToDraw(window));
     showLayers(false);

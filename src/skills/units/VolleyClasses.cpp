@@ -66,6 +66,7 @@ class UltraVyx : public VolleySkill {
     unit = SkillUnit::ReadTemplate(reader, "unit", "UltraSkillUnit");
     reader.BindAll("tfUnit", tfUnits);
     unitCount = static_cast<int>(tfUnits.size());
+    if (unitCount < 1) reader.Fail("needs at least one node \"tfUnit\"");
   }
 
  private:
