@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "gui/Sounds.h"
 #include "platform/base/Random.h"
 #include "platform/base/Saturate.h"
@@ -52,7 +54,8 @@ void RewardWheel::SetupRewards(const WheelSlots& slots) {
   configReward = slots;
   for (size_t i = 0; i < slots.size(); ++i) {
     RewardImages[i]->SetSprite(slots[i].Icon());
-    RewardTexts[i]->SetNumber(slots[i].amount);
+    // "x1" and not "1", which reads as a seven on a tilted slot.
+    RewardTexts[i]->SetText(fmt::format("x{}", slots[i].amount));
   }
 }
 
