@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 #include "battle/match/GameManager.h"
+#include "gui/Languages.h"
+#include "gui/covers/GlobalGUI.h"
 
 #include "core/time/CurrentUser.h"
 #include "platform/system/Prefs.h"
@@ -61,6 +63,17 @@ TEST_F(Boot, AWeekendStartsTheDoubleGemSaleOnce) {
   Prefs::SetInt("packgemx24", 0);
   Restart();
   EXPECT_EQ(Prefs::GetInt("packgemx24"), 0);
+}
+
+TEST_F(Boot, TheCoverLiftsByItselfForTheTutorialAndFollowsTheLanguage) {
+  Tap("InitGame");
+  Wait(0.4f);
+  EXPECT_TRUE(GlobalGUI::I().IsCovered());
+  Languages::Choose(2);
+  EXPECT_TRUE(Shows("ロード中..."));
+  WaitFor([&] { return Do("state")["scene"] == "Tutorial"; }, "the tutorial");
+  Wait(0.5f);
+  EXPECT_FALSE(GlobalGUI::I().IsCovered());
 }
 
 TEST_F(Boot, DeveloperSwitchesAreOffUnlessTheCommandLineAsksForThem) {
