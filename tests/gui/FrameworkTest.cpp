@@ -1,5 +1,6 @@
 #include "economy/grants/Item.h"
 #include "gui/Prompts.h"
+#include "gui/UIPooling.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/dialogs/MessageParams.h"
@@ -83,6 +84,79 @@ TEST_F(Framework, DialogsStackOnceEachAndCloseInOrder) {
     EXPECT_EQ(Dialogs().size(), left);
   }
   EXPECT_THAT(lines, ElementsAre("closed", "no")) << "the back key gives no answer";
+}
+
+TEST_F(Framework, EachNameFindsItsOwnTemplateThoughALongerOneContainsIt) {
+  for (const char* name : {"ABoosterDialogs", "BoosterDialog", "Booster"})
+    Assets::Override(std::string("templates/pool/") + name + ".xml", "<Node/>");
+  Assets::Override("templates/pools.xml", R"(<Node><Add component="UIPooling" strRoot="pool"/></Node>)");
+  UIPooling& pool = *Template::Load("pools").Instantiate(&DialogManager::I().GetNode()).Get<UIPooling>();
+  for (const std::string_view name : {"BoosterDialog", "Booster", "ABoosterDialogs"}) {
+    EXPECT_EQ(pool.Spawn(name)->Name(), name);
+  }
+  EXPECT_EQ(pool.Spawn("Dialogs")->Name(), "ABoosterDialogs");
+  EXPECT_EQ(pool.Spawn("Missing"), nullptr);
+}
+
+TEST_F(Framework, AnOptionKeepsItsLabelAndEachButtonAnswersOnceAfterTheClose) {
+  const auto ask = [this](std::string option) {
+    DialogManager::Show(
+        DialogIndex::MessageWithOptionDialog,
+        MessageWithOptionDialogParams{
+            .msg = "?",
+            .OnOptionButton = [this] { lines.push_back("option " + std::to_string(Dialogs().size())); },
+            .OnBackButton = Note("ok"),
+            .option = std::move(option)});
+  };
+  ask("Elsewhere");
+  Tap("OnOption");
+  ask("");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("ELSEWHERE"));
+  Back();
+  ask("");
+  Tap("OnBack");
+  EXPECT_THAT(lines, ElementsAre("option 0", "ok"));
+
+  DialogManager::Show(DialogIndex::RatingDialog);
+  Back();
+  EXPECT_EQ(Saved().saveData.ratingCounter, 1) << "the request counts once it has been seen";
+}
+
+TEST_F(Framework, ADialogInMotionKeepsTheBackKey) {
+  Prompts::Message("busy");
+  DialogManager::CurrentDialog()->isSkipDevice = true;
+  Back();
+  EXPECT_THAT(Dialogs(), ElementsAre("MessageDialog"));
+  EXPECT_EQ(ViewName(), "MenuView");
+  DialogManager::CurrentDialog()->isSkipDevice = false;
+  Back();
+  EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(Framework, ToastsAndTooltipsCloseOnTheFirstTimer) {
+  DialogManager& dialogs = DialogManager::I();
+  dialogs.ShowWarning("first");
+  Wait(3);
+  dialogs.ShowWarning("second");
+  Wait(2.1f);
+  EXPECT_FALSE(IsOpen("WarningDialog")) << "a second toast does not extend the first one's time";
+
+  dialogs.ShowToolTip({99999, 0}, "title", "far right", Note("hidden"), 2);
+  const Reply tip = Do("ui");
+  for (const Reply& text : tip["texts"]) {
+    if (text["text"] != "far right") continue;
+    const int right = text["rect"][0].get<int>() + text["rect"][2].get<int>();
+    EXPECT_LE(right, 1280) << "kept inside the screen";
+  }
+  Wait(2.1f);
+  EXPECT_FALSE(IsOpen("ToolTip"));
+  Prompts::Message("below");
+  dialogs.ShowToolTip({}, "title", "info", Note("hidden"), 0);
+  Back();
+  EXPECT_FALSE(IsOpen("ToolTip"));
+  EXPECT_THAT(Dialogs(), ElementsAre("MessageDialog"));
+  EXPECT_THAT(lines, ElementsAre("hidden")) << "the back key closes it without an answer";
 }
 
 TEST_F(Framework, FlyingRewardsAddUpExactlyEvenAcrossAQuit) {
