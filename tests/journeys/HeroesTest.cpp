@@ -5,6 +5,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "fight/BaseCharacter.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
@@ -140,16 +141,19 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   EXPECT_TRUE(Shows("0/30")) << "the screen below knows the new rank";
 }
 
-TEST_F(Heroes, AHeroFightsWithTheHitPointsThatTheScreenShows) {
+TEST_F(Heroes, AHeroFightsWithTheFiguresThatTheScreenShows) {
   Prefs::SetInt("hero00level", 34);
   Hero(0).OnUpRank();
   GameManager::I().InvalidateCache();
   Visit(0);
-  const std::int64_t shown = HeroFigures::Now(Hero(0)).hp;
-  EXPECT_TRUE(Shows(std::to_string(shown)));
+  const HeroFigures shown = HeroFigures::Now(Hero(0));
+  EXPECT_TRUE(Shows(std::to_string(shown.hp)));
+  EXPECT_TRUE(Shows(std::to_string(shown.attack)));
   Do("fight VERSUS 0 0,1,2");
   EXPECT_EQ(Do("state")["fight"]["player"]["maxHp"].get<std::int64_t>() * GameConfig::SCALE_HP_UI_SHOW,
-            shown);
+            shown.hp);
+  const BaseCharacter& fighter = *InGameManager::I().Player();
+  EXPECT_EQ(fighter.currentPowerData().totalDamage(fighter.rankUp, fighter.Level, 0), shown.attack);
 }
 
 TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
