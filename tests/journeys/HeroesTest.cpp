@@ -193,6 +193,14 @@ TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
   WaitFor("ShopView");
   EXPECT_TRUE(CanTap("OnTrial"));
   EXPECT_THAT(Slots(), ElementsAre(0, -1, -1));
+
+  // With slot 1 empty, the tried hero must not stay behind in it.
+  Team::Put(2, 0);
+  Tap("OnTrial");
+  WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the second fight");
+  Do("debug WinGame");
+  WaitFor("ShopView");
+  EXPECT_THAT(Slots(), ElementsAre(-1, 0, -1));
 }
 
 TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
