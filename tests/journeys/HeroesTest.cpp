@@ -167,8 +167,12 @@ TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
   Tap("Jump:0");
   Tap("OnButtonSelect");
   EXPECT_THAT(Slots(), ElementsAre(-1, 0, 1));
+
+  Visit(1, 0);
+  Tap("OnButtonSelect");
+  EXPECT_THAT(Slots(), ElementsAre(1, 0, -1));
   Team::Swap(3, 0);
-  EXPECT_THAT(Slots(), ElementsAre(-1, 1, 0));
+  EXPECT_THAT(Slots(), ElementsAre(1, -1, 0));
 }
 
 TEST_F(Heroes, GuidanceLeadsThroughOneLevelToTheBackButton) {
