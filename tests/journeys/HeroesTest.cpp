@@ -5,6 +5,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "fight/BaseCharacter.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
@@ -140,16 +141,19 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   EXPECT_TRUE(Shows("0/30")) << "the screen below knows the new rank";
 }
 
-TEST_F(Heroes, AHeroFightsWithTheHitPointsThatTheScreenShows) {
+TEST_F(Heroes, AHeroFightsWithTheFiguresThatTheScreenShows) {
   Prefs::SetInt("hero00level", 34);
   Hero(0).OnUpRank();
   GameManager::I().InvalidateCache();
   Visit(0);
-  const std::int64_t shown = HeroFigures::Now(Hero(0)).hp;
-  EXPECT_TRUE(Shows(std::to_string(shown)));
+  const HeroFigures shown = HeroFigures::Now(Hero(0));
+  EXPECT_TRUE(Shows(std::to_string(shown.hp)));
+  EXPECT_TRUE(Shows(std::to_string(shown.attack)));
   Do("fight VERSUS 0 0,1,2");
   EXPECT_EQ(Do("state")["fight"]["player"]["maxHp"].get<std::int64_t>() * GameConfig::SCALE_HP_UI_SHOW,
-            shown);
+            shown.hp);
+  const BaseCharacter& fighter = *InGameManager::I().Player();
+  EXPECT_EQ(fighter.currentPowerData().totalDamage(fighter.rankUp, fighter.Level, 0), shown.attack);
 }
 
 TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
@@ -163,8 +167,12 @@ TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {
   Tap("Jump:0");
   Tap("OnButtonSelect");
   EXPECT_THAT(Slots(), ElementsAre(-1, 0, 1));
+
+  Visit(1, 0);
+  Tap("OnButtonSelect");
+  EXPECT_THAT(Slots(), ElementsAre(1, 0, -1));
   Team::Swap(3, 0);
-  EXPECT_THAT(Slots(), ElementsAre(-1, 1, 0));
+  EXPECT_THAT(Slots(), ElementsAre(1, -1, 0));
 }
 
 TEST_F(Heroes, GuidanceLeadsThroughOneLevelToTheBackButton) {
@@ -189,6 +197,14 @@ TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
   WaitFor("ShopView");
   EXPECT_TRUE(CanTap("OnTrial"));
   EXPECT_THAT(Slots(), ElementsAre(0, -1, -1));
+
+  // With slot 1 empty, the tried hero must not stay behind in it.
+  Team::Put(2, 0);
+  Tap("OnTrial");
+  WaitFor([] { return InGameManager::Existing() && InGameManager::I().isFighting; }, "the second fight");
+  Do("debug WinGame");
+  WaitFor("ShopView");
+  EXPECT_THAT(Slots(), ElementsAre(-1, 0, -1));
 }
 
 TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {

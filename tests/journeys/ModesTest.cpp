@@ -146,6 +146,18 @@ TEST_F(Tournament, ARunSurvivesARestartAndEndsWithItsFirstLoss) {
   EXPECT_EQ(GameManager::I().gameMode, GameMode::VERSUS);
 }
 
+TEST_F(Tournament, AFightCutShortByAQuitLeavesTheBracketAsItWas) {
+  OpenFirstTime();
+  const std::vector<int> draw = Draw();
+  StartFight("OnPlay");
+  Restart();
+  Open();
+  EXPECT_TRUE(Shows("ROUND OF 16"));
+  EXPECT_EQ(Draw(), draw);
+  WinRound();
+  EXPECT_EQ(Bracket().roundCurrent, 1);
+}
+
 TEST_F(Tournament, TheChampionsGemsArePaidOnceThoughTheGameQuitsOnTheirPanel) {
   for (int round = 0; round < TournamentData::kPlayedRounds; ++round) Saved().OnWinTournament();
   const int before = Saved().diamond();
@@ -320,6 +332,22 @@ TEST_F(BossEvent, PointsAreSpentInFourWaysAndOfferedWhenShort) {
   Tap("OnBack");
   WaitFor([this] { return CanTap("OnBuyFragment"); }, "the shop");
   EXPECT_FALSE(CanTap("OnUnlockHelvik"));
+}
+
+TEST_F(BossEvent, AFightCutShortByAQuitPaysNothingAndTheEventGoesOn) {
+  Saved().HelvikPoint = 40;
+  const TeamSlots team;
+  const std::array<int, 3> before{team.player, team.player2, team.player3};
+  Open();
+  StartFight("OnFight");
+  Restart();
+  EXPECT_EQ(Saved().HelvikPoint, 40);
+  EXPECT_EQ((std::array<int, 3>{team.player, team.player2, team.player3}), before);
+  Open();
+  EXPECT_TRUE(Shows("40"));
+  StartFight("OnFight");
+  Lose("PopupEndGameEventHelvik");
+  EXPECT_EQ(Saved().HelvikPoint, 42);
 }
 
 TEST(ModeRules, EventPointsRunFromTwoToAHundred) {

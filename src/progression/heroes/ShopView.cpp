@@ -2,6 +2,7 @@
 
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "core/heroes/TeamSlots.h"
 #include "core/match/SceneIndex.h"
 #include "core/save/DataManager.h"
 #include "gui/Prompts.h"
@@ -198,7 +199,8 @@ void ShopView::OnIAP() {
 
 void ShopView::OnTrial() {
   GameManager& match = GameManager::I();
-  match.playerCache = match.player;
+  // The tried hero is locked, and must not stay in an empty slot 1 after the fight.
+  match.playerCache = match.player >= 0 ? static_cast<int>(match.player) : TeamSlots::kParkedEmpty;
   match.player = Selected().id;
   match.npc = kTrialOpponent;
   match.rankPlayerTest = RankValue(Selected().getRank());
