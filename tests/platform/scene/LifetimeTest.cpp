@@ -74,6 +74,22 @@ TEST_F(Lifetime, AComponentHearsOfItsLifeInOrderAndDiesAtTheEndOfTheFrame) {
   EXPECT_THROW(talker->GetNode(), std::logic_error);
 }
 
+struct Stumbler : Component {
+  void Update() override { throw std::runtime_error("stumbled"); }
+};
+
+TEST_F(Lifetime, AFailingUpdateCostsOnlyItselfAndARoutineRunsAtOnceToItsFirstWait) {
+  ExpectError("stumbled");
+  Node::Create("stumbler").Add<Stumbler>();
+  Node::Create("talker").Add<Talker>(lines);
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("create", "enable", "start", "update", "update"));
+
+  Probe& probe = NewProbe();
+  probe.StartRoutine(probe.Count());
+  EXPECT_THAT(Take(), ElementsAre("one"));
+}
+
 TEST_F(Lifetime, ARoutineEndsWithDeactivationAndADelayedCallOnlyWithItsNode) {
   Probe& probe = NewProbe();
   probe.StartRoutine(probe.Count());
