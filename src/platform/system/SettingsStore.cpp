@@ -30,8 +30,15 @@ fs::path SetAside(const fs::path& path) {
 void Publish(SettingsFile& from, const fs::path& to) {
   const fs::path unfinished = to.string() + ".new";
   fs::remove(unfinished);
-  from.CopyTo(unfinished);
-  fs::rename(unfinished, to);
+  try {
+    from.CopyTo(unfinished);
+    fs::rename(unfinished, to);
+  } catch (const std::runtime_error&) {
+    // On a full disk the half-made copy would take the room that the settings themselves need.
+    std::error_code ignored;
+    fs::remove(unfinished, ignored);
+    throw;
+  }
 }
 
 }  // namespace

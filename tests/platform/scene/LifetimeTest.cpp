@@ -74,6 +74,22 @@ TEST_F(Lifetime, AComponentHearsOfItsLifeInOrderAndDiesAtTheEndOfTheFrame) {
   EXPECT_THROW(talker->GetNode(), std::logic_error);
 }
 
+struct Stumbler : Component {
+  void Update() override { throw std::runtime_error("stumbled"); }
+};
+
+TEST_F(Lifetime, AFailingUpdateCostsOnlyItselfAndARoutineRunsAtOnceToItsFirstWait) {
+  ExpectError("stumbled");
+  Node::Create("stumbler").Add<Stumbler>();
+  Node::Create("talker").Add<Talker>(lines);
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("create", "enable", "start", "update", "update"));
+
+  Probe& probe = NewProbe();
+  probe.StartRoutine(probe.Count());
+  EXPECT_THAT(Take(), ElementsAre("one"));
+}
+
 TEST_F(Lifetime, ARoutineEndsWithDeactivationAndADelayedCallOnlyWithItsNode) {
   Probe& probe = NewProbe();
   probe.StartRoutine(probe.Count());
@@ -187,6 +203,8 @@ TEST_F(Lifetime, AStaleTimedReturnNeverTakesTheNextUsersInstance) {
 
 struct Referee : SingletonMono<Referee> {};
 INK_COMPONENT(Referee);
+struct Clerk : ManualSingletonMono<Clerk> {};
+INK_COMPONENT(Clerk);
 
 TEST_F(Lifetime, ASceneChangeSparesKeptNodesAndBringsItsOwnSingleton) {
   const Handle<Referee> made = Referee::I();
@@ -208,6 +226,26 @@ TEST_F(Lifetime, ASceneChangeSparesKeptNodesAndBringsItsOwnSingleton) {
   EXPECT_TRUE(kept && !made);
   EXPECT_EQ(Referee::I().GetNode().Name(), "placed");
   EXPECT_FALSE(Referee::IsInstanceNew());
+}
+
+TEST_F(Lifetime, AnInactiveSingletonIsNotFoundAndAManualOneKeepsItsFirstInstance) {
+  Node& shelf = Node::Create("shelf");
+  shelf.SetActive(false);
+  shelf.Add<Referee>();
+  EXPECT_EQ(Referee::I().GetNode().Name(), "[@Referee]");
+
+  Node& first = Node::Create("first");
+  const Handle<Clerk> registered = first.Add<Clerk>();
+  Node& second = Node::Create("second");
+  second.Add<Clerk>();
+  Step();
+  EXPECT_EQ(Clerk::I(), registered.Get());
+  second.Destroy();
+  Step();
+  EXPECT_EQ(Clerk::I(), registered.Get());
+  first.Destroy();
+  Step();
+  EXPECT_EQ(Clerk::I(), nullptr);
 }
 
 TEST_F(Lifetime, SearchesGoDepthFirstAndNotIntoAMatch) {

@@ -122,6 +122,15 @@ TEST_F(SettingsStoreTest, AFullDiskKeepsTheStoredDataAndTheChangesWaitForRoom) {
     }));
   };
   Store(1);
+  EXPECT_TRUE(Succeeds(Fork([&] {
+    Log::SetListener([](Log::Level, std::string_view) { return false; });
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return IntOf(SettingsStore(folder.Path()), "coins") == 1;
+  })));
+  // Nothing half-made is left to fill the disk.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
   EXPECT_TRUE(playOnFullDisk(false));
   EXPECT_EQ(Stored(), 1);
   EXPECT_TRUE(playOnFullDisk(true));
