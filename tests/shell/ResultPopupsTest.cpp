@@ -202,5 +202,15 @@ TEST_F(Results, OneLuckyCardIsFreeTheNextCostsAVideoAndTheRestGrantNothing) {
   EXPECT_EQ(InGameGUI::I().ListHeroLuckyCard.size(), 2u);
 }
 
+TEST_F(Results, AStartedBossSpinIsGrantedThoughTheGameQuitsBeforeTheWheelStops) {
+  SetGems(0);
+  Do("open PopupFreeSpin");
+  Tap("OnSpinFree");
+  Wait(1);
+  EXPECT_EQ(Saved().diamond(), 0);
+  Restart();
+  EXPECT_THAT(Saved().diamond(), testing::AnyOf(50, 100));
+}
+
 }  // namespace
 }  // namespace ink
