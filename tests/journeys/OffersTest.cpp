@@ -113,6 +113,7 @@ TEST_F(Offers, SalesGrantWhatTheyShowAndMarkThemselvesTaken) {
   }
 
   Take("PopupTicketSpin");
+  EXPECT_FALSE(CanTap("OnX2Rward"));
   Wait(2);
   EXPECT_EQ(Saved().ticket_spin(), 5);
   for (const auto& [offer, hero] :
@@ -120,6 +121,16 @@ TEST_F(Offers, SalesGrantWhatTheyShowAndMarkThemselvesTaken) {
     Take(offer);
     EXPECT_TRUE(Owns(hero)) << offer;
   }
+}
+
+TEST_F(Offers, AChapterPackNamesItsChapterAndTheSuperSaleLeadsToTheShopsGems) {
+  Do("open PopupPackChap1");
+  EXPECT_TRUE(Shows("CHAPTER 3 PACK"));
+  Back();
+  Take("PopupSuperOffer", "OnGo");
+  Wait(0.5f);
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupIAP"));
+  EXPECT_TRUE(CanTap("GemPack:0"));
 }
 
 TEST_F(Offers, AGemPackThatWasTakenIsNoLongerDrawnAsASale) {

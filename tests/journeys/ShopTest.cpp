@@ -176,6 +176,21 @@ TEST_F(Shop, CoinsGrowWithTheChapterAndTheLastVideoOfTheDayEndsTheOffer) {
   EXPECT_TRUE(IsOpen("MessageWithOptionDialog"));
 }
 
+TEST_F(Shop, ShortGemsLeadToTheGemPanelAndShortTicketsToTheirOffer) {
+  OpenShop(COINS, 50);
+  Tap("OnBuyCoin:4");
+  Tap("OnOption");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("GemPack:0"));
+  Tap("GoToPanel:2");
+  Tap("ExchangeTicket");
+  Tap("OnOption");
+  Wait(0.5f);
+  EXPECT_TRUE(IsOpen("PopupTicketSpin"));
+  EXPECT_EQ(Saved().diamond(), 50);
+  EXPECT_EQ(Saved().brell(), 0);
+}
+
 TEST_F(Shop, ADoubleGemOfferIsUsedOnceAndFreeGemsCoolDown) {
   Do("set packgemx21 1");
   OpenShop(GEMS);
