@@ -14,6 +14,7 @@
 #include "core/match/SceneIndex.h"
 #include "core/save/DataManager.h"
 #include "fight/BaseCharacter.h"
+#include "fight/body/AnimationIndex.h"
 #include "gui/Sounds.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/views/ViewManager.h"
@@ -212,7 +213,7 @@ Routine InGameManager::SpawmNewNpc() {
   challenger->SetPosition(fallen->Position() + Vec2(0, kChallengerDrop));
   co_await NextFrame();
   challenger->PlaySound(SoundIndex::TELEPORT);
-  challenger->PlayAnimation("Tranform_2_2");
+  challenger->PlayAnimation(AnimationIndex::SHOW_UP);
   co_await Seconds(kChallengerEntranceSeconds);
   challenger->StartFight();
   camera_->SetP(playerP1->GetNode(), challenger->GetNode());

@@ -50,11 +50,13 @@ TEST_F(SceneParts, EffectsMoveByTheClock) {
 
 TEST_F(SceneParts, APooledSoundStaysOutForItsClipOrItsLifeTime) {
   Pool& pool = Node::Create("sounds").Add<Pool>();
-  const auto secondsOut = [&](const std::string& lifeTime) {
+  const auto secondsOut = [&](const std::string& lifeTime, bool isMute = false) {
+    Battle().isMute = isMute;
     const Node& sound =
         pool.Spawn(Define(R"(<AudioSource clip="kitsu/ball"><Add component="AutoPlayAudio" lifeTime=")" +
                           lifeTime + R"("/></AudioSource>)"),
                    {0, 0});
+    EXPECT_EQ(sound.Get<AudioSource>()->IsPlaying(), !isMute);
     const float start = Battle().fightTime;
     WaitFor([&] { return !sound.IsActive(); }, "the sound to return");
     return std::pair{Battle().fightTime - start, sound.Get<AudioSource>()->clip.Length()};
@@ -62,6 +64,7 @@ TEST_F(SceneParts, APooledSoundStaysOutForItsClipOrItsLifeTime) {
   const auto [brief, clipLength] = secondsOut("0.01");
   EXPECT_NEAR(brief, clipLength, 0.15f);
   EXPECT_NEAR(secondsOut("5").first, 5, 0.15f);
+  EXPECT_NEAR(secondsOut("5", true).first, 5, 0.15f) << "a mute battle still takes the sound back";
 }
 
 TEST_F(SceneParts, FollowersKeepUpWithTheCamera) {

@@ -141,6 +141,23 @@ TEST_F(Shots, AStruggleIsWonByTappingAndLostWithout) {
   }
 }
 
+TEST_F(Shots, TwoBeamsPassThroughEachOtherAndATipStoppedByItsFirstHitLeavesTheBoxGrowing) {
+  Face(80);
+  constexpr const char* kLongBeam =
+      R"(<Zorvane layer="10" tag="KI_BEAM" height="20" moveSpeed="50" hitCount="20" {}>{}</Zorvane>)";
+  Node& stopped = Fire(*player, fmt::format(kLongBeam, R"(hitStopMove="true")", kBeamParts));
+  Node& growing = Fire(*npc, fmt::format(kLongBeam, "", kBeamParts));
+  const float tip = stopped.Find("endPoint")->WorldPosition().x;
+  Wait(0.5f);
+  EXPECT_LT(npc->HP(), kSturdyHp);
+  EXPECT_LT(player->HP(), kSturdyHp);
+  EXPECT_FALSE(arena.isPushShown);
+  for (const Node* beam : {&stopped, &growing}) EXPECT_NEAR(beam->Get<StretchingBeam>()->Length(), 175, 1);
+  EXPECT_NEAR(stopped.Find("endPoint")->WorldPosition().x, tip, 1.5f);
+  EXPECT_NEAR(stopped.Get<BoxCollider>()->size.x, 175, 1);
+  EXPECT_LT(growing.Find("endPoint")->WorldPosition().x, -80);
+}
+
 TEST_F(Shots, ABallThatMeetsABeamFarFromItsOwnerFliesOnThrough) {
   Face(300);
   Node& beam = Fire(

@@ -2,6 +2,8 @@
 
 #include "fight/BaseCharacter.h"
 #include "fight/body/AnimationIndex.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -40,8 +42,13 @@ Hit HitOf(std::string_view animation) {
   return Hit::NONE;
 }
 
+bool Contains(std::string_view animation, std::string_view part) {
+  return animation.find(part) != std::string_view::npos;
+}
+
+/// What `Play` loops: every idle, and the run.
 bool Loops(std::string_view animation) {
-  return animation.find("idle") != std::string_view::npos || animation == AnimationIndex::RUN;
+  return Contains(animation, "idle") || animation == AnimationIndex::RUN;
 }
 
 }  // namespace
@@ -70,16 +77,26 @@ void FighterAnimator::GetDataAsset(FighterKind kind, int id) {
 void FighterAnimator::ChangeSkin(std::string_view _name) { Skeleton().SetSkin(_name); }
 
 void FighterAnimator::Play(std::string_view _name) {
-  if (Skeleton().State().Current(kTrack) != _name) PlayAny(_name);
+  if (Skeleton().State().Current(kTrack) == _name) return;
+  const bool isSkill = Contains(_name, "Normal_Skill");
+  if (isSkill) LogTimeScales("before");
+  Skeleton().State().SetAnimation(kTrack, _name, Loops(_name));
+  if (isSkill) LogTimeScales("after");
 }
 
 void FighterAnimator::PlayAny(std::string_view _name) {
-  Skeleton().State().SetAnimation(kTrack, _name, Loops(_name));
+  Skeleton().State().SetAnimation(kTrack, _name, _name == AnimationIndex::IDLE);
 }
 
 void FighterAnimator::Add(std::string_view _name) {
   AnimationState& state = Skeleton().State();
-  if (state.Current(kTrack) != _name) state.AddAnimation(kTrack, _name, Loops(_name));
+  if (state.Current(kTrack) == _name) return;
+  state.AddAnimation(kTrack, _name, _name == AnimationIndex::IDLE || _name == AnimationIndex::RUN);
+}
+
+void FighterAnimator::LogTimeScales(std::string_view when) const {
+  Log::Info("[FighterAnimator] {} skill: time scale {}, skeleton speed {}", when, Time::Scale(),
+            Skeleton().speed);
 }
 
 void FighterAnimator::Clear() { Skeleton().State().ClearTracks(); }

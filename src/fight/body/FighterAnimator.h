@@ -20,9 +20,10 @@ class FighterAnimator : public Component {
 
   /// Does nothing when the animation is already playing. Idles and the run loop.
   void Play(std::string_view _name);
-  /// Starts over even then.
+  /// Starts over even then. Only the common idle loops.
   void PlayAny(std::string_view _name);
-  /// Queues an animation behind the current one.
+  /// Queues an animation behind the current one, unless that is already it. The common idle and the run
+  /// loop.
   void Add(std::string_view _name);
   void Clear();
 
@@ -34,6 +35,7 @@ class FighterAnimator : public Component {
  private:
   void OnAnimationStart(std::string_view animation);
   void OnAnimationEvent(std::string_view animation, std::string_view event);
+  void LogTimeScales(std::string_view when) const;
 
   Handle<SkeletonAnimation> mSkeletonAnimation;
   Handle<Node> mAttackCollider;

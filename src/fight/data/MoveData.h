@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/body/AnimationIndex.h"
 #include "platform/base/Math.h"
 
 namespace ink {
@@ -58,7 +59,7 @@ struct StrongMoveData {
 };
 
 struct UltimateMoveData : StrongMoveData {
-  UltimateMoveData() { anim = "Skill_Ultimate_1"; }
+  UltimateMoveData() { anim = AnimationIndex::ULTIMATE_SKILL; }
 
   /// Above 0, a hero's flash is a glide of this many seconds.
   float flashTime = 0;

@@ -119,7 +119,7 @@ void CounterState::ExitState() {
 void ChargeEnergyState::EnterState() {
   isActiveCharge = isMaxKi = false;
   if (_parent.KI() < _parent.MaxKI()) {
-    Play(AnimationIndex::CHARGE);
+    Play(AnimationIndex::CHARGE_LOOP);
     waitTime = Sheet().chargeEnergyData.waitTime;
   } else if (_parent.isMaxPowerLevel()) {
     isMaxKi = true;
@@ -149,7 +149,7 @@ void ChargeEnergyState::ExcuseState() {
 void ChargeEnergyState::Wait() {
   if (waitTime < 0) {
     isActiveCharge = true;
-    Play(AnimationIndex::CHARGE);
+    Play(AnimationIndex::CHARGE_LOOP);
     Effects().ShowAuraTranform(false);
     Effects().ShowAura(true);
   }
