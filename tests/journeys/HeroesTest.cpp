@@ -158,10 +158,10 @@ TEST_F(Heroes, AHeroFightsWithTheFiguresThatTheScreenShows) {
 }
 
 TEST_F(Heroes, ASkillIsNamedAndToldInTheLanguageOfTheGame) {
-  const std::pair<const char*, std::array<const char*, 2>> cases[] = {
-      {"English", {"Meteor Rush", "A storm of blows"}},
-      {"Japan", {"流星ラッシュ", "目にも止まらぬ拳の嵐"}},
-      {"VietNam", {"Thiên Thạch Cuồng Kích", "Một cơn bão đòn đánh"}},
+  const std::pair<const char*, std::array<const char*, 3>> cases[] = {
+      {"English", {"Meteor Rush", "A storm of blows", "DMG:"}},
+      {"Japan", {"流星ラッシュ", "目にも止まらぬ拳の嵐", "ダメージ:"}},
+      {"VietNam", {"Thiên Thạch Cuồng Kích", "Một cơn bão đòn đánh", "ST:"}},
   };
   for (const auto& [language, told] : cases) {
     Localization::SetLanguage(language);

@@ -7,8 +7,6 @@ namespace {
 
 using Feature = HeroDataRecord::FeatureAtLevel;
 
-constexpr char kSkillDamage[] = "DMG: <color=#00FF00><b>+1000% ATK</b></color>";
-
 float Percent(const Feature& feature) { return feature.percent * 100; }
 
 FeatureText Boost(const Feature& feature, std::string_view statKey) {
@@ -47,7 +45,7 @@ FeatureText FeatureText::Announcement(const Feature& feature) {
     return Describe(feature, ForAll(FeaturePercent(feature), feature.isAllHeroes));
   }
   return {Localize("Feature.NewSkill", Localize(feature._name)),
-          Localize(feature.feature) + "\n" + kSkillDamage};
+          Localize(feature.feature) + "\n" + Localize("Skill.Damage")};
 }
 
 FeatureText FeatureText::Tooltip(const Feature& feature, bool isReached) {
@@ -56,7 +54,7 @@ FeatureText FeatureText::Tooltip(const Feature& feature, bool isReached) {
     return Describe(feature, ForAll(plain, feature.isAllHeroes && isReached));
   }
   return {FormatText("<b>{0}</b>", Localize(feature._name)),
-          FormatText("{0}\n<size=12>{1}</size>", Localize(feature.feature), kSkillDamage)};
+          FormatText("{0}\n<size=12>{1}</size>", Localize(feature.feature), Localize("Skill.Damage"))};
 }
 
 }  // namespace ink
