@@ -9,6 +9,7 @@
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
+#include "platform/text/Localization.h"
 #include "progression/heroes/HeroDialogParams.h"
 #include "progression/heroes/HeroFigures.h"
 #include "progression/heroes/HeroPayments.h"
@@ -154,6 +155,22 @@ TEST_F(Heroes, AHeroFightsWithTheFiguresThatTheScreenShows) {
             shown.hp);
   const BaseCharacter& fighter = *InGameManager::I().Player();
   EXPECT_EQ(fighter.currentPowerData().totalDamage(fighter.rankUp, fighter.Level, 0), shown.attack);
+}
+
+TEST_F(Heroes, ASkillIsNamedAndToldInTheLanguageOfTheGame) {
+  const std::pair<const char*, std::array<const char*, 3>> cases[] = {
+      {"English", {"Meteor Rush", "A storm of blows", "DMG:"}},
+      {"Japan", {"流星ラッシュ", "目にも止まらぬ拳の嵐", "ダメージ:"}},
+      {"VietNam", {"Thiên Thạch Cuồng Kích", "Một cơn bão đòn đánh", "ST:"}},
+  };
+  for (const auto& [language, told] : cases) {
+    Localization::SetLanguage(language);
+    Visit(0);
+    Tap("feature0");
+    for (const char* text : told) EXPECT_TRUE(Shows(text)) << language << ": " << text;
+    Back();
+  }
+  Localization::SetLanguage("English");
 }
 
 TEST_F(Heroes, SelectingMovesAHeroBetweenSlots) {

@@ -22,6 +22,8 @@ TEST(ContentCheckTest, ANameThatLeadsNowhereIsReportedWithFileLineAndValue) {
   const Case cases[] = {
       {"DataTable/ConfigHeroData.json", R"("levelData": ")"},
       {"DataTable/ConfigHeroData.json", R"("btnUltraSprite": ")"},
+      {"DataTable/ConfigHeroData.json", R"("_name": ")"},
+      {"DataTable/ConfigHeroData.json", R"("feature": ")"},
       {"DataTable/ConfigFighter.json", R"("level_data": ")"},
       {"DataTable/ConfigBattleMap.json", R"("templateName": ")"},
       {"DataTable/ConfigDailyMission.json", R"("desciption": ")"},

@@ -14,12 +14,14 @@ namespace {
 
 using Exists = bool (*)(const std::string& name);
 
-/// A member of a table's rows that names other content, by one name or a list of them.
+/// A member of a table's rows that names other content, by one name or a list of them. With `within`, the
+/// member is one of the entries of that list in each row.
 struct Reference {
   const char* table;
   const char* member;
   Exists exists;
   const char* complaint;
+  const char* within = nullptr;
 };
 
 bool IsSheet(const std::string& name) {
@@ -44,18 +46,28 @@ constexpr Reference kReferences[] = {
     {"ConfigGameMode", "rule", IsTextKey, "there is no such text"},
     {"ConfigDailyMission", "desciption", IsTextKey, "there is no such text"},
     {"ConfigAchivement", "txtQuestAchivement", IsTextKey, "there is no such text"},
+    {"ConfigHeroData", "_name", IsTextKey, "there is no such text", "feature_atlevel"},
+    {"ConfigHeroData", "feature", IsTextKey, "there is no such text", "feature_atlevel"},
 };
+
+void FollowIn(ContentCheck& check, const Reference& reference, const Data& row) {
+  const Data* member = row.Find(reference.member);
+  if (!member) return;
+  for (const Data& name : member->IsArray() ? member->Items() : std::span(member, 1)) {
+    check.Try([&] {
+      if (!reference.exists(name.As<std::string>())) name.Fail(reference.complaint);
+    });
+  }
+}
 
 /// Goes by the file, not the loaded table, so that a fault has its line.
 void Follow(ContentCheck& check, const Reference& reference) {
   const Data table = Data::Load(fmt::format("DataTable/{}.json", reference.table));
   for (const Data& row : table["records"].Items()) {
-    const Data* member = row.Find(reference.member);
-    if (!member) continue;
-    for (const Data& name : member->IsArray() ? member->Items() : std::span(member, 1)) {
-      check.Try([&] {
-        if (!reference.exists(name.As<std::string>())) name.Fail(reference.complaint);
-      });
+    if (!reference.within) {
+      FollowIn(check, reference, row);
+    } else if (const Data* entries = row.Find(reference.within)) {
+      for (const Data& entry : entries->Items()) FollowIn(check, reference, entry);
     }
   }
 }

@@ -25,7 +25,7 @@ struct HeroDataRecord {
 
   /// A perk that the hero gains at a level.
   struct FeatureAtLevel {
-    /// The title and the description of a skill feature.
+    /// The text keys of the title and the description of a skill feature.
     std::string _name;
     std::string feature;
     Option idOption = Option::Ultimate_Skill;

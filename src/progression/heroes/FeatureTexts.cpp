@@ -7,8 +7,6 @@ namespace {
 
 using Feature = HeroDataRecord::FeatureAtLevel;
 
-constexpr char kSkillDamage[] = "DMG: <color=#00FF00><b>+1000% ATK</b></color>";
-
 float Percent(const Feature& feature) { return feature.percent * 100; }
 
 FeatureText Boost(const Feature& feature, std::string_view statKey) {
@@ -46,7 +44,8 @@ FeatureText FeatureText::Announcement(const Feature& feature) {
   if (feature.idOption != HeroOption::Ultimate_Skill) {
     return Describe(feature, ForAll(FeaturePercent(feature), feature.isAllHeroes));
   }
-  return {Localize("Feature.NewSkill", feature._name), feature.feature + "\n" + kSkillDamage};
+  return {Localize("Feature.NewSkill", Localize(feature._name)),
+          Localize(feature.feature) + "\n" + Localize("Skill.Damage")};
 }
 
 FeatureText FeatureText::Tooltip(const Feature& feature, bool isReached) {
@@ -54,8 +53,8 @@ FeatureText FeatureText::Tooltip(const Feature& feature, bool isReached) {
     const std::string plain = Localize("Feature.ForHero", FeaturePercent(feature));
     return Describe(feature, ForAll(plain, feature.isAllHeroes && isReached));
   }
-  return {FormatText("<b>{0}</b>", feature._name),
-          FormatText("{0}\n<size=12>{1}</size>", feature.feature, kSkillDamage)};
+  return {FormatText("<b>{0}</b>", Localize(feature._name)),
+          FormatText("{0}\n<size=12>{1}</size>", Localize(feature.feature), Localize("Skill.Damage"))};
 }
 
 }  // namespace ink
