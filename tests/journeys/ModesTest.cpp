@@ -4,6 +4,7 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/time/CurrentUser.h"
+#include "drive/Controls.h"
 #include "fight/BaseCharacter.h"
 #include "progression/event/EventPoints.h"
 #include "progression/heroes/Team.h"
@@ -254,6 +255,29 @@ TEST_F(Ladder, LendingSlotOneNeverLosesOrDoublesAHero) {
   PvpRules::LendFirstSlot(3);
   team.ReturnParkedHero();
   EXPECT_EQ(TeamAndParked(), (Slots{kPicked, -1, -1, -1}));
+}
+
+TEST_F(Ladder, ThePickCountsDownTenSecondsAndUnveilsTheOpponentOnTheWay) {
+  Open();
+  WaitFor([this] { return CanTap("OnFight"); }, "the lobby");
+  Tap("OnFight");
+  WaitFor("PopupPvpChoseHero");
+  const auto counter = [] {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const auto found =
+        std::ranges::find_if(texts, [](const auto& text) { return text.path.ends_with("imgCounDown"); });
+    return found == texts.end() ? "" : found->text;
+  };
+  std::vector<std::string> counted;
+  Wait(0.25f);
+  for (float second = 0.25f; second < 10; second += 0.5f, Wait(0.5f)) {
+    ASSERT_TRUE(IsOpen("PopupPvpChoseHero")) << second;
+    if (counted.empty() || counted.back() != counter()) counted.push_back(counter());
+    if (second < 3) EXPECT_TRUE(Shows("???")) << second;
+    if (second > 7) EXPECT_FALSE(Shows("???")) << second;
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+  EXPECT_FALSE(IsOpen("PopupPvpChoseHero"));
 }
 
 TEST_F(Ladder, TooFewLivesLeadToTheirDialog) {
