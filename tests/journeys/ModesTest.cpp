@@ -4,6 +4,7 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/time/CurrentUser.h"
+#include "drive/Controls.h"
 #include "fight/BaseCharacter.h"
 #include "progression/event/EventPoints.h"
 #include "progression/heroes/Team.h"
@@ -254,6 +255,46 @@ TEST_F(Ladder, LendingSlotOneNeverLosesOrDoublesAHero) {
   PvpRules::LendFirstSlot(3);
   team.ReturnParkedHero();
   EXPECT_EQ(TeamAndParked(), (Slots{kPicked, -1, -1, -1}));
+}
+
+TEST_F(Ladder, TheSearchAndTheTenSecondPickRunToTheirClocks) {
+  const auto textOf = [](std::string_view path) {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const auto found =
+        std::ranges::find_if(texts, [&](const auto& text) { return text.path.ends_with(path); });
+    return found == texts.end() ? std::string() : found->text;
+  };
+  const auto record = [](std::vector<std::string>& seen, const std::string& text) {
+    if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+  };
+  Open();
+  WaitFor([this] { return CanTap("OnFight"); }, "the lobby");
+  Tap("OnFight");
+  std::vector<std::string> searched;
+  float searchSeconds = 0;
+  for (; !IsOpen("PopupPvpChoseHero") && searchSeconds < 10; searchSeconds += 0.1f) {
+    record(searched, textOf("txtSearching"));
+    Wait(0.1f);
+  }
+  EXPECT_GE(searchSeconds, 4.0f);
+  EXPECT_LE(searchSeconds, 8.3f);
+  ASSERT_GE(searched.size(), 11);
+  EXPECT_LE(searched.size(), 25);
+  EXPECT_EQ(searched[0], "Locking for");
+  for (size_t step = 1; step < searched.size(); ++step) {
+    EXPECT_EQ(searched[step], "Locking for " + std::string((step - 1) % 3 + 1, '.')) << step;
+  }
+
+  std::vector<std::string> counted;
+  Wait(0.25f);
+  for (float second = 0.25f; second < 10; second += 0.5f, Wait(0.5f)) {
+    ASSERT_TRUE(IsOpen("PopupPvpChoseHero")) << second;
+    record(counted, textOf("imgCounDown"));
+    if (second < 3) EXPECT_TRUE(Shows("???")) << second;
+    if (second > 7) EXPECT_FALSE(Shows("???")) << second;
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+  EXPECT_FALSE(IsOpen("PopupPvpChoseHero"));
 }
 
 TEST_F(Ladder, TooFewLivesLeadToTheirDialog) {

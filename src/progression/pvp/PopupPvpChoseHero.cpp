@@ -76,7 +76,7 @@ void PopupPvpChoseHero::Load(TemplateReader& reader) {
 void PopupPvpChoseHero::Show() {
   FLeaderBoardManager::I().isFrozenRank = true;
   Popup::Show();
-  imgCounDown->SetNumber(kPickSeconds);
+  imgCounDown->SetActive(false);
   ShowPick();
   npcUI->ShowBase(*FLeaderBoardManager::I().pvpNPCInfo());
   StartRoutine(CountDown(Random::Range(kEarliestReveal, kLatestReveal + 1)));
@@ -108,12 +108,15 @@ void PopupPvpChoseHero::OnButtonHeroItem(int hero) const {
 
 Routine PopupPvpChoseHero::CountDown(int timeShowNPC) {
   co_await NextFrame();
-  for (int second = 1; second <= kPickSeconds; ++second) {
-    co_await Seconds(1);
+  // Each second shows how many are left, from ten down to one; the fight starts when none is.
+  for (int second = 0; second < kPickSeconds; ++second) {
+    const bool isReveal = second == timeShowNPC;
+    if (isReveal) npcUI->Show(*FLeaderBoardManager::I().pvpNPCInfo());
+    imgCounDown->SetActive(true);
     imgCounDown->SetNumber(kPickSeconds - second);
     animCountDown->Play("CounDown");
-    PlaySound(second == timeShowNPC ? MenuSoundIndex::CHAR_SELECTED : MenuSoundIndex::CHOOSE);
-    if (second == timeShowNPC) npcUI->Show(*FLeaderBoardManager::I().pvpNPCInfo());
+    PlaySound(isReveal ? MenuSoundIndex::CHAR_SELECTED : MenuSoundIndex::CHOOSE);
+    co_await Seconds(1);
   }
   StartFight();
 }
