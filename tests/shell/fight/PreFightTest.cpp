@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/match/SceneIndex.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/render/Sprite.h"
@@ -46,6 +48,38 @@ TEST_F(PreFight, EachModeHasItsCostAndItsBanner) {
     Wait(0.6f);
     EXPECT_EQ(Lives().LifeCurrent(), 50 - each.lives);
     EXPECT_TRUE(Scenes::FindByName(each.banner));
+    Open(ViewIndex::EmptyView);
+  }
+}
+
+TEST_F(PreFight, TheVersusScreenFieldsTheTeamsThatTheModeAllows) {
+  const struct {
+    GameMode mode;
+    int leader;
+    size_t heroes, opponents;
+  } kCases[] = {{GameMode::VERSUS, 0, 3, 3},
+                {GameMode::VERSUS, TeamSlots::kEmpty, 2, 3},
+                {GameMode::PVP, 0, 1, 1},
+                {GameMode::EVENT_HELVIK, 0, 1, 1}};
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(ToString(each.mode));
+    Match().gameMode = each.mode;
+    Match().player = each.leader;
+    Match().player2 = 1;
+    Match().player3 = 2;
+    PlayState::I().MapSelected() = 0;
+    PlayState::I().LevelSelected() = 0;
+    Match().SetNPCThisLevel();
+    Open(ViewIndex::PrepareFightView);
+    // Each fighter who stands there is named under his figure.
+    const auto named = [&](std::string_view side) {
+      const auto texts = Do("ui")["texts"];
+      return static_cast<size_t>(std::ranges::count_if(texts, [&](const auto& text) {
+        return std::string(text["path"]).find(side) != std::string::npos;
+      }));
+    };
+    EXPECT_EQ(named("/p1UIs/"), each.heroes);
+    EXPECT_EQ(named("/p2UIs/"), each.opponents);
     Open(ViewIndex::EmptyView);
   }
 }
