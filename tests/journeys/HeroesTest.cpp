@@ -209,6 +209,9 @@ TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
 
 TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
   DialogManager::Show(DialogIndex::PopupUnlockByAds, PopupUnlockParams{.ID = 6, .isUnlockbyAds = true});
+  // Nor can the back key turn it down.
+  Back();
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlockHeroByAds"));
   Tap("OnClickUnlock");
   SkipVideo();
   EXPECT_FALSE(Hero(6).getUnlocked());
@@ -218,6 +221,16 @@ TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
   EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlock"));
   EXPECT_TRUE(Hero(6).getUnlocked());
   EXPECT_EQ(Team::HeroIn(1), 6);
+
+  // A later offer may be turned down, by its close button or the back key, once that button has come.
+  DialogManager::Hide();
+  DialogManager::Show(DialogIndex::PopupUnlockByAds, PopupUnlockParams{.ID = 7, .isUnlockbyAds = true});
+  Back();
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlockHeroByAds"));
+  Wait(3.1f);
+  Back();
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_FALSE(Hero(7).getUnlocked());
 }
 
 TEST_F(Heroes, AFragmentCardPaysOnceAndOnceMoreForAVideo) {
