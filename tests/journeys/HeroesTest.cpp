@@ -249,6 +249,17 @@ TEST_F(Heroes, AFragmentCardPaysOnceAndOnceMoreForAVideo) {
   EXPECT_EQ(Saved().GetFragment(2), 7);
 }
 
+TEST_F(Heroes, ThePowerBannerCountsToItsNewFigureAndLeaves) {
+  DialogManager::I().ShowPower(1234, 66);
+  Wait(0.4f);
+  EXPECT_TRUE(Shows("1234"));
+  EXPECT_TRUE(Shows("66"));
+  Wait(1.2f);
+  EXPECT_TRUE(Shows("1300"));
+  Wait(1.5f);
+  EXPECT_FALSE(Shows("1300"));
+}
+
 TEST_F(Heroes, TheBlueprintTurnsOneCardAndLeaves) {
   Do("open PopupBlueprint");
   Tap("OpenCard:0");
