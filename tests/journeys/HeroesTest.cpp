@@ -260,6 +260,18 @@ TEST_F(Heroes, ThePowerBannerCountsToItsNewFigureAndLeaves) {
   EXPECT_FALSE(Shows("1300"));
 }
 
+TEST_F(Heroes, TheRankListOpensOnTheHerosRankAndHasAPageForEachTenLevelsOfRankUps) {
+  Hero(0).OnUpRank();
+  DialogManager::Show(DialogIndex::PopupInforRank, InforRankParams{.ID = 0});
+  Wait(0.6f);
+  EXPECT_TRUE(CanTap("OnPrev"));
+  Tap("OnNext");
+  Wait(0.6f);
+  Tap("OnNext");
+  Wait(0.6f);
+  EXPECT_FALSE(CanTap("OnNext")) << "four pages for the forty levels that rank-ups reach";
+}
+
 TEST_F(Heroes, TheBlueprintTurnsOneCardAndLeaves) {
   Do("open PopupBlueprint");
   Tap("OpenCard:0");
