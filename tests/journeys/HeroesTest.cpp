@@ -226,6 +226,9 @@ TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
 
 TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
   DialogManager::Show(DialogIndex::PopupUnlockByAds, PopupUnlockParams{.ID = 6, .isUnlockbyAds = true});
+  // Nor can the back key turn it down.
+  Back();
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlockHeroByAds"));
   Tap("OnClickUnlock");
   SkipVideo();
   EXPECT_FALSE(Hero(6).getUnlocked());
@@ -235,6 +238,16 @@ TEST_F(Heroes, TheFirstOfferSurvivesASkippedVideo) {
   EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlock"));
   EXPECT_TRUE(Hero(6).getUnlocked());
   EXPECT_EQ(Team::HeroIn(1), 6);
+
+  // A later offer may be turned down, by its close button or the back key, once that button has come.
+  DialogManager::Hide();
+  DialogManager::Show(DialogIndex::PopupUnlockByAds, PopupUnlockParams{.ID = 7, .isUnlockbyAds = true});
+  Back();
+  EXPECT_THAT(Dialogs(), ElementsAre("PopupUnlockHeroByAds"));
+  Wait(3.1f);
+  Back();
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_FALSE(Hero(7).getUnlocked());
 }
 
 TEST_F(Heroes, AFragmentCardPaysOnceAndOnceMoreForAVideo) {
@@ -251,6 +264,29 @@ TEST_F(Heroes, AFragmentCardPaysOnceAndOnceMoreForAVideo) {
   DialogManager::Show(DialogIndex::PopupShowCardHero, PopupShowCardHeroParams{.ID = 2, .value = 1});
   Restart();
   EXPECT_EQ(Saved().GetFragment(2), 7);
+}
+
+TEST_F(Heroes, ThePowerBannerCountsToItsNewFigureAndLeaves) {
+  DialogManager::I().ShowPower(1234, 66);
+  Wait(0.4f);
+  EXPECT_TRUE(Shows("1234"));
+  EXPECT_TRUE(Shows("66"));
+  Wait(1.2f);
+  EXPECT_TRUE(Shows("1300"));
+  Wait(1.5f);
+  EXPECT_FALSE(Shows("1300"));
+}
+
+TEST_F(Heroes, TheRankListOpensOnTheHerosRankAndHasAPageForEachTenLevelsOfRankUps) {
+  Hero(0).OnUpRank();
+  DialogManager::Show(DialogIndex::PopupInforRank, InforRankParams{.ID = 0});
+  Wait(0.6f);
+  EXPECT_TRUE(CanTap("OnPrev"));
+  Tap("OnNext");
+  Wait(0.6f);
+  Tap("OnNext");
+  Wait(0.6f);
+  EXPECT_FALSE(CanTap("OnNext")) << "four pages for the forty levels that rank-ups reach";
 }
 
 TEST_F(Heroes, TheBlueprintTurnsOneCardAndLeaves) {

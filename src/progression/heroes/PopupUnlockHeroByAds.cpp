@@ -46,7 +46,7 @@ class PopupUnlockHeroByAds : public BaseDialog {
     summary_->Show(ConfigDataManager::Hero(_idHero), GameConfig::MAX_HERO_LEVEL);
     btnUnlock->SetActive(true);
     objAds->SetActive(!PlayState::I().isTutorial);
-    objExit->SetActive(false);
+    ShowExit(false);
     StopAllRoutines();
     if (hasBeenShown_ != 0) {
       StartRoutine(ShowExitLater());
@@ -58,7 +58,14 @@ class PopupUnlockHeroByAds : public BaseDialog {
  private:
   Routine ShowExitLater() {
     co_await UnscaledSeconds(kSecondsBeforeExit);
-    objExit->SetActive(true);
+    ShowExit(true);
+  }
+
+  /// The back key closes the offer exactly when the close button would, so the first offer cannot be
+  /// skipped.
+  void ShowExit(bool isShown) {
+    objExit->SetActive(isShown);
+    isSkipDevice = !isShown;
   }
 
   void OnClickUnlock() {
@@ -81,7 +88,7 @@ class PopupUnlockHeroByAds : public BaseDialog {
 
   void ButtonClose() {
     PlaySound(MenuSoundIndex::CLICK);
-    DialogManager::Hide(this);
+    if (objExit->ActiveSelf()) DialogManager::Hide(this);
   }
 
   Handle<HeroUIManager> heroUI;
