@@ -28,6 +28,7 @@ fail() {
 switches=()
 [[ $save == finished ]] && switches+=(--test-mode)
 coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" "${switches[@]}" 2>"$log"; }
+game=$GAME_PID
 
 reply=
 ask() {
@@ -123,5 +124,7 @@ for ((done = 0; done < actions; done += chunk)); do
   echo "monkey $save $seed: $((done + chunk < actions ? done + chunk : actions)) actions"
 done
 ask quit
+# The sanitizers report leaks, and faults of the orderly quit, in the exit status.
+wait "$game" || fail "the game ended badly after quitting; see the end of the log"
 [[ -n ${WORK:-} ]] || rm -rf "$work"
 echo "monkey $save $seed: $actions actions, no fault"
