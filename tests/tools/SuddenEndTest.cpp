@@ -103,6 +103,7 @@ TEST(SuddenEndTest, AGameKilledAtAnyMomentLeavesASaveThatLoadsWithAllThatWasFlus
         SettingsFile(folder.Path() / SettingsStore::kFileName, SettingsFile::Access::ReadWrite).ReadAll());
     ASSERT_TRUE(found == onDisk || found == pending) << "the file holds neither the last flush nor the next";
     onDisk = found;
+    if ((round + 1) % 100 == 0) fmt::print("{} kills\n", round + 1);  // For the long runs.
   }
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
