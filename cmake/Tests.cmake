@@ -21,3 +21,9 @@ list(REMOVE_ITEM game_sources ${platform_sources})
 ink_tests(platform_tests "${platform_sources}" platform ink_platform_libraries)
 ink_layer(synthesiser tools/synth)
 ink_tests(game_tests "${game_sources}" ${game} driver synthesiser)
+
+# A short taste of the long random runs of tools/scripts/monkey.sh, from each kind of save.
+foreach(save new mid finished)
+  add_test(NAME monkey.${save} COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/monkey.sh ${save} 1 400 200)
+  set_tests_properties(monkey.${save} PROPERTIES ENVIRONMENT "DRIVE=$<TARGET_FILE:drive>" TIMEOUT 600)
+endforeach()

@@ -24,6 +24,10 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+if(INK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 add_library(ink_sanitizers INTERFACE)
 if(INK_SANITIZE)
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

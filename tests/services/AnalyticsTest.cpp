@@ -57,6 +57,18 @@ TEST_F(RemoteSettingsTest, FetchedValuesReplaceTheDefaultsOneByOne) {
   EXPECT_EQ(remote.xCoin_Win(), 1100);
 }
 
+TEST_F(RemoteSettingsTest, ANumberBelowZeroOrBeyondAnIntKeepsItsDefault) {
+  // A negative reward would take coins from the player.
+  WriteFile("remote.json", R"({"base_coin_win": -100000, "time_show_inter": 3000000000, "idpack_x2": 4})");
+  Analytics().OnStartFB();
+  const FirebaseRemote& remote = Analytics().remote;
+  ExpectError("out of range for base_coin_win");
+  ExpectError("out of range for time_show_inter");
+  EXPECT_EQ(remote.base_CoinWin(), 2000);
+  EXPECT_EQ(remote.TimeShowInter(), 60);
+  EXPECT_EQ(remote.GetIDPackX2(), 4);
+}
+
 TEST_F(RemoteSettingsTest, EveryFailureIsLoggedAndLeavesTheDefaults) {
   const std::pair<const char*, std::function<void()>> failures[] = {
       {"timed out", [] { Global<LocalAnalytics>().dependencyCheck = Behaviour::Stalls; }},

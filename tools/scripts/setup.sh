@@ -7,7 +7,7 @@ build_packages=(
   libglm-dev libfmt-dev libutf8proc-dev libspdlog-dev libcli11-dev
   fonts-mplus iso-flags-png-320x240 libegl1 libgl1 libgl1-mesa-dri
 )
-test_packages=(clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev)
+test_packages=(clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev jq)
 
 is_debian_12() { grep -qs '^ID=debian$' /etc/os-release && grep -qs '^VERSION_ID="12"$' /etc/os-release; }
 

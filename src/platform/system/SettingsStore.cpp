@@ -140,6 +140,7 @@ bool SettingsStore::Flush() {
   if (unsavedKeys_.empty()) return true;
   try {
     if (!file_) file_.emplace(path_, SettingsFile::Access::ReadWrite);
+    if (onWrite) onWrite(values_, false);
     file_->Write(unsavedKeys_, values_);
   } catch (const StoreError& error) {
     ReportUnwritable(error);
@@ -147,6 +148,7 @@ bool SettingsStore::Flush() {
   }
   unsavedKeys_.clear();
   failing_ = false;
+  if (onWrite) onWrite(values_, true);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/system/FolderLock.h"
@@ -32,6 +33,10 @@ class SettingsStore {
   bool Flush();
   /// Flushes unless nothing has changed since the last attempt, so that a bad disk is not tried every frame.
   void FlushIfChanged();
+
+  /// Told what the file will hold before each write, and again once the write has succeeded. Tests of a
+  /// sudden end listen here.
+  std::function<void(const SettingMap& values, bool written)> onWrite;
 
  private:
   void Load();

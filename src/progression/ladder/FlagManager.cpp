@@ -1,39 +1,15 @@
 #include "progression/ladder/FlagManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/util/CollectionUtil.h"
 #include "platform/base/Data.h"
 #include "platform/base/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/system/Device.h"
 #include "platform/system/Http.h"
+#include "progression/ladder/CountryReply.h"
 #include "services/ServiceSettings.h"
 
 namespace ink {
-namespace {
-
-constexpr size_t kCodeLength = 2;
-
-std::string LowerCase(std::string code) {
-  for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return code;
-}
-
-/// Empty unless the reply names a country by two letters.
-std::optional<std::string> ReadCountry(const std::string& body) {
-  const auto reply = nlohmann::json::parse(body, nullptr, false);
-  const auto country = reply.find("country");
-  if (country == reply.end() || !country->is_string()) return std::nullopt;
-  const std::string code = LowerCase(country->get<std::string>());
-  const bool isLetters =
-      std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
-  if (code.size() != kCodeLength || !isLetters) return std::nullopt;
-  return code;
-}
-
-}  // namespace
-
 INK_COMPONENT(FlagManager);
 
 const Sprite* DataFlag::flag() const { return Sprites::Find("flags/" + countryCode); }
@@ -60,7 +36,7 @@ void FlagManager::LoadFakeUser() {
   cachedFakeUsers.clear();
   for (const Data& row : list.Items()) {
     cachedFakeUsers.push_back(
-        {.name = row["name"].As<std::string>(), .code = LowerCase(row["code"].As<std::string>())});
+        {.name = row["name"].As<std::string>(), .code = LowerCaseCode(row["code"].As<std::string>())});
   }
 }
 
@@ -86,7 +62,7 @@ void FlagManager::GetMyCountryFlag(Object* owner, OnCountry OnComplete) {
   Log::Info("GetCountryCode START");
   Global<HttpClient>().Get(
       url + "/json", owner, [OnComplete = std::move(OnComplete)](const HttpResponse& reply) {
-        const std::optional<std::string> code = reply.Ok() ? ReadCountry(reply.body) : std::nullopt;
+        const std::optional<std::string> code = reply.Ok() ? ReadCountryReply(reply.body) : std::nullopt;
         if (code && OnComplete) OnComplete(*code);
       });
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -97,6 +98,14 @@ T FirebaseRemote::Read(std::string_view accessor, std::string_view key, T valueD
 
 int64_t FirebaseRemote::GetLongValue(std::string_view key, int64_t valueDefault) const {
   return Read("GetLongValue", key, valueDefault);
+}
+
+int FirebaseRemote::Number(RemoteNumber setting) const {
+  const int64_t value = GetLongValue(setting.key, setting.fallback);
+  if (value >= 0 && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
+  Log::Error("[FirebaseRemote] {} is out of range for {}; its default ({}) stands.", value, setting.key,
+             setting.fallback);
+  return setting.fallback;
 }
 
 double FirebaseRemote::GetDoubleValue(std::string_view key, double valueDefault) const {

@@ -63,9 +63,9 @@ class FirebaseRemote : public Object {
 
   template <class T>
   T Read(std::string_view accessor, std::string_view key, T valueDefault) const;
-  int Number(RemoteNumber setting) const {
-    return static_cast<int>(GetLongValue(setting.key, setting.fallback));
-  }
+  /// Every remote number counts something, so one below zero or beyond `int` is logged and answers the
+  /// default.
+  int Number(RemoteNumber setting) const;
   bool Flag(RemoteNumber setting) const { return GetLongValue(setting.key, setting.fallback) == 1; }
   std::string Text(RemoteText setting) const { return GetStringValue(setting.key, setting.fallback); }
 
