@@ -25,6 +25,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 NOW = "2026-01-05T10:00:00"
 SETTLE = 1.0  # seconds of play after a tap before the game is looked at again
+ARRIVE = 2.5  # seconds for a screen to bring in its buttons
 MARK = "sweep.mark"
 
 # Taps that change nothing on purpose in a new game, by screen and handler (with ":arg" where it matters).
@@ -157,6 +158,7 @@ def controls_of(drive, name):
         game = Game(drive, data)
         try:
             open_alone(game, name)
+            game.must(f"wait {ARRIVE}")
             controls = game.must("ui")["controls"]
         finally:
             game.close()
@@ -173,6 +175,7 @@ def controls_of(drive, name):
 
 def tap_once(game, name, control):
     open_alone(game, name)
+    game.must(f"wait {ARRIVE - SETTLE}")
     first = game.look()
     game.must(f"wait {SETTLE}")
     before = game.look()
