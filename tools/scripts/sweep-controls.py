@@ -35,7 +35,6 @@ IDLE = {
     ("QuestsDialog", "OnToggle:DAILYQUESTS"): "the tab already shown",
     ("BoosterDialog", "OnBtnDif:0"): "the difficulty already chosen",
     ("BoosterDialog", "OnBtnDif:1"): "Hard opens once the level is won on Easy",
-    ("ExitGameDialog", "OnOK"): "asks the program to end, which the driver does not",
     ("MenuView", "OnPiggyBank"): "greyed until the second level",
     ("PopupConvert", "OnSelectCardConvert:false"): "moves the mark of the chosen card, a picture",
     ("PopupConvert", "OnSelectCardConvert:true"): "moves the mark of the chosen card, a picture",
@@ -101,7 +100,8 @@ class Game:
         state = self.must("state")
         ui = self.must("ui")
         return {
-            "where": (state["scene"], state["view"], tuple(state["dialogs"]), tuple(state["popups"])),
+            "where": (state["scene"], state["view"], tuple(state["dialogs"]), tuple(state["popups"]),
+                      state.get("quitting", False)),
             "errors": state["errors"],
             "controls": {(c["path"], c["handler"], c.get("arg", "")) for c in ui["controls"]},
             "texts": {(t["path"], t["text"]) for t in ui["texts"]},
@@ -224,6 +224,9 @@ def sweep(drive, name, controls):
                 except (RuntimeError, ValueError, BrokenPipeError) as failure:
                     verdict, detail = "broken", str(failure)
                 if verdict not in (None, "broken"):
+                    if game.must("state").get("quitting"):  # the game asked to end: the next tap needs another
+                        game.close()
+                        game = None
                     break
                 fresh()
             results.append({"screen": name, **{k: control[k] for k in ("path", "handler", "arg", "text")},
