@@ -7,7 +7,8 @@ the dialogs or popups, a reachable control or a visible text, or a stored value.
 by themselves (timers, play time) are learnt from a second look before the tap and left out. A tap that logs
 an error line is a fault too. A control shown on several screens is tried on the first one only.
 
-    tools/scripts/sweep-controls.py [--drive build/dev/drive] [--jobs 4] [--only NAME ...] [--json FILE] [--verbose]
+    tools/scripts/sweep-controls.py [--drive build/dev/drive] [--jobs 4] [--only NAME ...] [--deep N] [--json FILE]
+                                    [--verbose]
 
 Taps that are meant to do nothing in a new game are listed in IDLE, each with its reason. It exits 1 when any
 other control is dead, cannot be reached again, or logs an error.
@@ -28,7 +29,8 @@ SETTLE = 1.0  # seconds of play after a tap before the game is looked at again
 ARRIVE = 2.5  # seconds for a screen to bring in its buttons
 MARK = "sweep.mark"
 
-# Taps that change nothing on purpose in a new game, by screen and handler (with ":arg" where it matters).
+# Taps that change nothing on purpose in a new game, by screen (or "*") and handler (with ":arg" where it
+# matters).
 IDLE = {
     ("ArenaView", "OnToggle:0"): "the tab already shown",
     ("OnlineAndFreeDialog", "OnToggle:0"): "the tab already shown",
@@ -39,6 +41,9 @@ IDLE = {
     ("PopupConvert", "OnSelectCardConvert:false"): "moves the mark of the chosen card, a picture",
     ("PopupConvert", "OnSelectCardConvert:true"): "moves the mark of the chosen card, a picture",
     ("PopupPvpEditProfile", "OnButtonClick:0"): "the picture already chosen",
+    ("PvpView", "OnButtonClick:0"): "the picture already chosen",
+    ("SettingView", "OnButtonClick:0"): "the picture already chosen",
+    ("*", "OnTapShade"): "a guidance that waits for a tap on what it shows",
     ("PopupRevive", "OnReviveGem"): "a new player holds fewer gems than it costs",
     ("QuestsDialog", "OnGetRewardProgress"): "a box not yet earned",
     ("SelectMapView", "OnGotoMap:0"): "the chapter already shown",
@@ -52,8 +57,11 @@ IDLE = {
 }
 
 
-def idle_reason(screen, handler, arg):
-    return IDLE.get((screen, f"{handler}:{arg}")) or IDLE.get((screen, handler))
+def idle_reason(screen, path, handler, arg):
+    """By the screen swept, or by the screen or dialog that holds the control, which the path names."""
+    places = [screen, *path.split("/"), "*"]
+    return next((IDLE[key] for where in places for key in ((where, f"{handler}:{arg}"), (where, handler))
+                 if key in IDLE), None)
 
 
 class Game:
@@ -153,49 +161,63 @@ def open_alone(game, name):
         game.must("wait 0.5")
 
 
+def named(controls):
+    """A tap takes the first control of a name: names each by what sets it apart from the others."""
+    def count(name):
+        return sum(name in (c["handler"], f"{c['handler']}:{c.get('arg', '')}", c["text"]) or
+                   ("/" + c["path"]).endswith("/" + name) for c in controls)
+    for control in controls:
+        choices = [control["handler"], f"{control['handler']}:{control.get('arg', '')}", control["path"]]
+        control["name"] = next((n for n in choices if count(n) == 1), None)
+        control.setdefault("route", [])
+    return [c for c in controls if c["handler"]]
+
+
 def controls_of(drive, name):
     with tempfile.TemporaryDirectory() as data:
         game = Game(drive, data)
         try:
             open_alone(game, name)
             game.must(f"wait {ARRIVE}")
-            controls = game.must("ui")["controls"]
+            return named(game.must("ui")["controls"])
         finally:
             game.close()
-    # A tap takes the first control of a name: name each by what sets it apart from the others.
-    def count(name):
-        return sum(name in (c["handler"], f"{c['handler']}:{c.get('arg', '')}", c["text"]) or
-                   ("/" + c["path"]).endswith("/" + name) for c in controls)
-    for control in controls:
-        named = f"{control['handler']}:{control.get('arg', '')}"
-        choices = [control["handler"], named, control["path"]]
-        control["name"] = next((n for n in choices if count(n) == 1), None)
-    return [c for c in controls if c["handler"]]
+
+
+def press(game, control, shown):
+    """Taps the control by its name, or else at its middle if it is still where it was."""
+    if control["name"]:
+        return game.run(f"tap {control['name']}")
+    if control["path"] not in {c["path"] for c in shown}:
+        return {"ok": False, "error": "gone"}
+    x, y, w, h = control["rect"]
+    game.must(f"touch 0 {x + w // 2} {y + h // 2}")
+    return game.run("lift 0")
 
 
 def tap_once(game, name, control):
+    """Opens the screen, taps the way to the control, then the control. Answers a verdict, a detail and what
+    the game showed after the tap."""
     open_alone(game, name)
+    for step in control["route"]:
+        game.must(f"wait {ARRIVE - SETTLE}")
+        answer = press(game, step, game.must("ui")["controls"])
+        if not answer.get("ok"):
+            return None, f"on the way: {answer.get('error')}", None
     game.must(f"wait {ARRIVE - SETTLE}")
     first = game.look()
     game.must(f"wait {SETTLE}")
     before = game.look()
     restless = restless_between(first, before)
-    if control["name"]:
-        answer = game.run(f"tap {control['name']}")
-    else:  # no name tells it from the others: its middle, if that is still where it was
-        x, y, w, h = control["rect"]
-        if control["path"] not in {c["path"] for c in before["ui"]}:
-            return None, "gone"
-        game.must(f"touch 0 {x + w // 2} {y + h // 2}")
-        answer = game.run("lift 0")
+    answer = press(game, control, before["ui"])
     if not answer.get("ok"):
-        return None, answer.get("error")
+        return None, answer.get("error"), None
     game.must(f"wait {SETTLE}")
     after = game.look()
     if after["errors"] > before["errors"]:
-        return "error", f"{after['errors'] - before['errors']} error line(s)"
+        return "error", f"{after['errors'] - before['errors']} error line(s)", after
     found = changes(before, after, restless)
-    return ("ok", "; ".join(found)) if found else ("dead", "nothing changed")
+    return ("ok", "; ".join(found), after) if found else ("dead", "nothing changed", after)
 
 
 def sweep(drive, name, controls):
@@ -220,9 +242,9 @@ def sweep(drive, name, controls):
             # What an earlier tap left (a video, a scene on its way) may stand in the way: then once more, afresh.
             for attempt in range(2):
                 try:
-                    verdict, detail = tap_once(game, name, control)
+                    verdict, detail, after = tap_once(game, name, control)
                 except (RuntimeError, ValueError, BrokenPipeError) as failure:
-                    verdict, detail = "broken", str(failure)
+                    verdict, detail, after = "broken", str(failure), None
                 if verdict not in (None, "broken"):
                     if game.must("state").get("quitting"):  # the game asked to end: the next tap needs another
                         game.close()
@@ -230,7 +252,9 @@ def sweep(drive, name, controls):
                     break
                 fresh()
             results.append({"screen": name, **{k: control[k] for k in ("path", "handler", "arg", "text")},
-                            "verdict": verdict or "unreachable", "detail": detail})
+                            "verdict": verdict or "unreachable", "detail": detail,
+                            "via": [step["name"] or step["path"] for step in control["route"]],
+                            "control": control, "after": after["ui"] if after and verdict == "ok" else []})
     finally:
         if game:
             game.close()
@@ -245,6 +269,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--json")
+    parser.add_argument("--deep", type=int, default=0, help="levels of controls that taps bring up, to tap too")
     parser.add_argument("--verbose", action="store_true", help="also lists the taps that are idle on purpose")
     options = parser.parse_args()
 
@@ -258,21 +283,35 @@ def main():
     with ThreadPoolExecutor(options.jobs) as pool:
         found = dict(zip(names, pool.map(lambda n: controls_of(options.drive, n), names)))
     seen = set()
-    plan = {}
-    for name in names:
-        mine = []
-        for control in found[name]:
-            key = (control["path"], control["handler"], control.get("arg", ""))
-            if key not in seen:
-                seen.add(key)
-                mine.append(control)
-        plan[name] = mine
 
-    with ThreadPoolExecutor(options.jobs) as pool:
-        results = [r for rs in pool.map(lambda n: sweep(options.drive, n, plan[n]), names) for r in rs]
+    def plan_of(found):
+        plan = {}
+        for name, controls in found.items():
+            mine = plan.setdefault(name, [])
+            for control in controls:
+                key = (control["path"], control["handler"], control.get("arg", ""))
+                if key not in seen:
+                    seen.add(key)
+                    mine.append(control)
+        return plan
+
+    def run(plan):
+        with ThreadPoolExecutor(options.jobs) as pool:
+            return [r for rs in pool.map(lambda n: sweep(options.drive, n, plan[n]), plan) for r in rs]
+
+    results = run(plan_of(found))
+    # One level further: what the taps brought up, reached by the same tap.
+    for _level in range(options.deep):
+        further = {}
+        for r in [r for r in results if r["after"]]:
+            for control in named(r["after"]):
+                control["route"] = r["control"]["route"] + [r["control"]]
+                further.setdefault(r["screen"], []).append(control)
+            r["after"] = []
+        results += run(plan_of(further))
 
     for r in results:
-        if r["verdict"] == "dead" and (reason := idle_reason(r["screen"], r["handler"], r["arg"])):
+        if r["verdict"] == "dead" and (reason := idle_reason(r["screen"], r["path"], r["handler"], r["arg"])):
             r["verdict"], r["detail"] = "idle", reason
     bad = [r for r in results if r["verdict"] not in ("ok", "idle")]
     if options.verbose:
@@ -280,13 +319,14 @@ def main():
             if r["verdict"] == "idle":
                 print(f"idle        {r['screen']}: {r['handler']}{':' + r['arg'] if r['arg'] else ''}: {r['detail']}")
     for r in bad:
-        print(f"{r['verdict']:11} {r['screen']}: {r['handler']}{':' + r['arg'] if r['arg'] else ''} "
+        via = "".join(f" > {step}" for step in r["via"])
+        print(f"{r['verdict']:11} {r['screen']}{via}: {r['handler']}{':' + r['arg'] if r['arg'] else ''} "
               f"\"{r['text']}\" at {r['path']}: {r['detail']}")
     sys.stdout.flush()
     print(f"{len(results)} controls on {len(names)} screens, {len(bad)} not answering", file=sys.stderr)
     if options.json:
         with open(options.json, "w") as out:
-            json.dump(results, out, indent=1)
+            json.dump([{k: v for k, v in r.items() if k not in ("control", "after")} for r in results], out, indent=1)
     return 1 if bad else 0
 
 
