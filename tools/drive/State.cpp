@@ -4,6 +4,7 @@
 #include "gui/Popup.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/ViewManager.h"
+#include "platform/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "services/local/AdCard.h"
 
@@ -36,6 +37,8 @@ INK_DRIVE_COMMAND(state) {
   reply["dialogs"] = OpenDialogs();
   reply["popups"] = OpenPopups();
   reply["errors"] = driver.ErrorCount();
+  // The driver plays on when the game asks to end, as the exit dialog's OK does; it says so here.
+  if (Engine::Current().QuitRequested()) reply["quitting"] = true;
   reply["fight"] = FightState();
 }
 
