@@ -5,7 +5,7 @@
                                 [--only NAME,NAME] [--jobs 4] [--no-shots]
 
 For every name of `list` it opens the sample, waits, asks for `ui` and writes OUT/LANG-WxH/NAME.png. It prints
-one line per problem: a text that does not fit, a text that shows its key instead of a translation, a control
+one line per problem: a text that does not fit, a text that shows its key instead of a translation, a text or a control
 that lies partly off the screen, and a control that another one on the same layer covers. It also checks every
 text of assets/text against the font's coverage. It ends with the count of problems and fails if there are any.
 """
@@ -25,6 +25,8 @@ SIZES = ["1280x720", "1024x768", "2340x1080"]
 FONT_FILES = "/usr/share/fonts/opentype/mplus/Mplus2-{}.otf"
 FONT_WEIGHTS = ["Bold", "ExtraBold", "Black"]
 KEY_LIKE = re.compile(r"^[A-Z][A-Za-z0-9]*(\.[A-Za-z_][A-Za-z0-9_]*)+$")
+# The ids of the scrolling lists, whose rows may run past the edge of the screen.
+SCROLLERS = {"cells", "list", "magnetic", "tfContent", "tfScrollViewFragment"}
 # Controls this large are the screen's own tap areas, not buttons that can hide one another.
 BACKDROP_SHARE = 0.4
 # A control counts as covered when another one hides more than this share of it.
@@ -79,6 +81,10 @@ def ui_problems(ui, width, height):
     for text in ui.get("texts", []):
         if not text.get("fits", True):
             problems.append(f"cut text {text['text']!r} at {text['rect']} ({text['path']})")
+        x, y, w, h = text["rect"]
+        scrolls = SCROLLERS & set(text["path"].split("/"))
+        if w > 0 and text["text"].strip() and not scrolls and (x < -1 or y < -1 or x + w > width + 1 or y + h > height + 1):
+            problems.append(f"text off screen {text['text']!r} at {text['rect']} ({text['path']})")
         if KEY_LIKE.match(text.get("text", "").strip()):
             problems.append(f"key shown {text['text']!r} ({text['path']})")
     controls = [c for c in ui.get("controls", [])
