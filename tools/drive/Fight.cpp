@@ -1,5 +1,6 @@
 #include "drive/Fight.h"
 
+#include "battle/InGameGUI.h"
 #include "battle/InGameManager.h"
 #include "battle/debug/VexoOptions.h"
 #include "battle/match/GameManager.h"
@@ -116,9 +117,14 @@ INK_DRIVE_COMMAND(debug) {
   driver.Step();
 }
 
-INK_DRIVE_SAMPLE(PauseView) {
-  EnterFight(driver, GameMode::VERSUS, {0, 1, 6}, {38, 0, 4});
-  ViewManager::SwitchView(ViewIndex::PauseView);
+/// Paused once the round has begun, as a player can, rather than halfway through its opening banner.
+void PauseOnceFighting(Driver& driver, GameMode mode) {
+  EnterFight(driver, mode, {0, 1, 6}, {38, 0, 4});
+  driver.WaitUntil([] { return InGameManager::Existing() && InGameManager::Existing()->isFighting; }, 10);
+  InGameGUI::I().OnPause();
 }
+
+INK_DRIVE_SAMPLE(PauseView) { PauseOnceFighting(driver, GameMode::VERSUS); }
+INK_DRIVE_SAMPLE(PopupPausePVP) { PauseOnceFighting(driver, GameMode::PVP); }
 
 }  // namespace ink

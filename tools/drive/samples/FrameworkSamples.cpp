@@ -14,8 +14,11 @@ INK_DRIVE_SAMPLE(YesNoDialog) {
   DialogManager::Show(DialogIndex::YesNoDialog, YesNoDialogParams{Localize("Exit.Question")});
 }
 INK_DRIVE_SAMPLE(WarningDialog) { DialogManager::I().ShowWarning(Localize("Other.NotEnoughGem")); }
+/// As the player meets it: a talent of the wheel explained.
 INK_DRIVE_SAMPLE(ToolTip) {
-  DialogManager::I().ShowToolTip({200, -80}, Localize("Heroes.Gem"), Localize("Other.NotEnoughGem"));
+  driver.Run("open PopupTalent");
+  driver.Wait(1);
+  driver.Run("tap OnClick");
 }
 INK_DRIVE_SAMPLE(PopupLanguage) { DialogManager::I().ShowPopupLanguage({}); }
 INK_DRIVE_SAMPLE(BuyBrellDialog) { Item{TypeItem::COIN, 2500}.ShowGrant("Sample", true); }

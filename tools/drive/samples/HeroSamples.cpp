@@ -6,7 +6,11 @@ namespace ink {
 
 INK_DRIVE_SAMPLE(ShowPower) { DialogManager::I().ShowPower(12480, 1360); }
 
-INK_DRIVE_SAMPLE(InforRankDialog) { DialogManager::Show(DialogIndex::PopupInforRank, InforRankParams{9}); }
+/// Over the heroes' screen, where the player opens it.
+INK_DRIVE_SAMPLE(InforRankDialog) {
+  driver.Run("open ShopView");
+  DialogManager::Show(DialogIndex::PopupInforRank, InforRankParams{9});
+}
 
 INK_DRIVE_SAMPLE(PopupRankup) { DialogManager::Show(DialogIndex::PopupRankup, PopupRankupParams{0}); }
 
