@@ -1,10 +1,13 @@
-// Measures a three-against-three fight with special moves. Its figures mean something only in a release
-// build.
+// Measures a three-against-three fight with special moves, the menus, the way from the window to the title,
+// and the memory over many fights. Its figures mean something only in a release build.
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
+
+#include <unistd.h>
 
 #include <fmt/core.h>
 
@@ -12,10 +15,13 @@
 #include "battle/InGameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
+#include "drive/Controls.h"
 #include "drive/Fight.h"
 #include "drive/Samples.h"
 #include "fight/BaseCharacter.h"
+#include "gui/covers/GlobalGUI.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturate.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Image.h"
@@ -46,6 +52,27 @@ constexpr int kDrawEvery = 10;
 constexpr int kLayers = 4;
 /// How often each side is made to perform one of its special moves, in frames.
 constexpr int kMoveEvery = 150;
+
+constexpr int kFights = 100;
+/// The first fights fill the caches; memory should stay flat after them.
+constexpr int kSettlingFights = 10;
+constexpr float kFightSeconds = 3;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+constexpr double kFrameMilliseconds = Time::kStep * 1000;
+
+/// The memory that this process holds, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -141,28 +168,197 @@ Node& MakeLayers() {
 }
 
 double MillisecondsToDraw(Window& window) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   window.DrawAndWait();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return MillisecondsSince(start);
+}
+
+/// Whatever has no opacity is not drawn, yet goes on running.
+void ShowLayers(const Handle<Node>& layers, bool isShown) {
+  for (const auto& node : Scenes::Root().Children()) node->SetOpacity((node.get() == layers) == isShown);
+}
+
+/// Times every frame as the player waits for it, drawing included: from the start of one frame to the start
+/// of the next, so that what the game does between frames, such as opening a screen, counts against the
+/// frame it delays. Frames that start or end under a cover are not counted.
+class FrameCosts : public Object {
+ public:
+  FrameCosts(Driver& driver, Window& window) : driver_(driver), window_(window) {
+    driver.beforeFrame.Subscribe(this, [this] { OnFrame(); });
+  }
+  ~FrameCosts() override { driver_.beforeFrame.Unsubscribe(this); }
+  FrameCosts(const FrameCosts&) = delete;
+  FrameCosts& operator=(const FrameCosts&) = delete;
+
+  /// Forgets the time since the last frame, spent on something the game does not do.
+  void Restart() {
+    last_ = Clock::now();
+    wasCovered_ = IsCovered();
+  }
+
+  /// The costliest frame since `Reset`, in milliseconds, and what was being done in it.
+  double Worst() const { return worst_; }
+  const std::string& WorstWhat() const { return worstWhat_; }
+  void Reset() { worst_ = 0; }
+
+  /// Named in the report beside the worst frame.
+  std::string what;
+
+ private:
+  static bool IsCovered() {
+    const GlobalGUI* gui = GlobalGUI::Existing();
+    return gui && gui->IsCovered();
+  }
+
+  void OnFrame() {
+    // What is under a cover is not shown, and the figure leaves it out.
+    const bool isCovered = IsCovered();
+    if (!isCovered) window_.DrawAndWait();
+    const double cost = MillisecondsSince(last_);
+    if (last_ != Clock::time_point() && !wasCovered_ && !isCovered && cost > worst_) {
+      worst_ = cost;
+      worstWhat_ = what;
+    }
+    last_ = Clock::now();
+    wasCovered_ = isCovered;
+  }
+
+  Driver& driver_;
+  Window& window_;
+  Clock::time_point last_;
+  bool wasCovered_ = true;
+  double worst_ = 0;
+  std::string worstWhat_;
+};
+
+/// From the start of the game, as the window opens, until the title offers "tap to play". A frame costs at
+/// least its frame time, since the game shows no more than that many.
+void MeasureBoot(Driver& driver) {
+  driver.Quit();
+  const auto start = Clock::now();
+  driver.Prepare();
+  Window window("", Window::Kind::Offscreen);
+  double milliseconds = MillisecondsSince(start), work = milliseconds;
+  const auto canTapToPlay = [] {
+    return std::ranges::any_of(ReachableControls(),
+                               [](const ReachableControl& each) { return each.IsNamed("InitGame"); });
+  };
+  constexpr int kMostFrames = 60 * 30;
+  int frames = 0;
+  for (; !canTapToPlay(); ++frames) {
+    if (frames == kMostFrames) throw std::runtime_error("the title never offered to play");
+    const auto before = Clock::now();
+    driver.Step();
+    window.DrawAndWait();
+    const double cost = MillisecondsSince(before);
+    work += cost;
+    milliseconds += std::max(cost, kFrameMilliseconds);
+  }
+  fmt::print(
+      "title:       {:.2f} s from the window to \"tap to play\" (at most 1): {} frames, {:.2f} s of work\n",
+      milliseconds / 1000, frames, work / 1000);
+}
+
+/// Opens every screen, dialog and popup that `list` knows, and draws each against four full-screen layers.
+/// The frames spent opening them are timed as well.
+void MeasureMenus(Driver& driver) {
+  driver.Quit();
+  ReachMenus(driver);
+  Window window("", Window::Kind::Offscreen);
+  FrameCosts costs(driver, window);
+  constexpr int kDraws = 5;
+  std::string heaviest;
+  double heaviestRatio = 0, heaviestMs = 0, layersMs = 0;
+  int failed = 0;
+  for (const auto& [name, open] : Openers()) {
+    costs.what = name;
+    costs.Restart();
+    try {
+      Open(driver, open);
+    } catch (const std::exception& error) {
+      fmt::print("  {} did not open: {}\n", name, error.what());
+      ++failed;
+      continue;
+    }
+    const Handle<Node> layers = MakeLayers();
+    std::vector<double> screen, reference;
+    for (int i = 0; i < kDraws; ++i) {
+      ShowLayers(layers, true);
+      reference.push_back(MillisecondsToDraw(window));
+      ShowLayers(layers, false);
+      screen.push_back(MillisecondsToDraw(window));
+    }
+    layers->Destroy();
+    const double ratio = Median(screen) / Median(reference);
+    if (ratio > heaviestRatio) {
+      heaviestRatio = ratio;
+      heaviest = name;
+      heaviestMs = Median(screen);
+      layersMs = Median(reference);
+    }
+  }
+  fmt::print(
+      "menus:       the heaviest, {}, {:.2f} times four blended layers (at most 2.5): {:.2f} ms against "
+      "{:.2f} ms\n",
+      heaviest, heaviestRatio, heaviestMs, layersMs);
+  fmt::print("screens:     the worst change, to {}, {:.1f} frames outside a cover (at most 2): {:.1f} ms{}\n",
+             costs.WorstWhat(), costs.Worst() / kFrameMilliseconds, costs.Worst(),
+             failed ? fmt::format("; {} did not open", failed) : "");
+}
+
+/// The first fight of a run, drawn in every frame, while each side performs its moves for the first time.
+void MeasureFirstMoves(Driver& driver) {
+  BeginFight(driver);
+  Window window("", Window::Kind::Offscreen);
+  FrameCosts costs(driver, window);
+  costs.what = "the fight";
+  costs.Restart();
+  Performances performances;
+  constexpr int kMoveFrames = 60 * 20;
+  for (int frame = 0; frame < kMoveFrames; ++frame) performances.Play(driver, frame);
+  fmt::print("moves:       the worst frame of a first fight {:.1f} frames (at most 2): {:.1f} ms\n",
+             costs.Worst() / kFrameMilliseconds, costs.Worst());
+}
+
+/// Fights of a few seconds each, from the menus and back, drawn every few frames.
+void MeasureMemory(Driver& driver, double emptyWindow) {
+  driver.Quit();
+  ReachMenus(driver);
+  Window window("", Window::Kind::Offscreen);
+  double settled = 0, most = 0;
+  for (int fight = 0; fight < kFights; ++fight) {
+    EnterFight(driver, GameMode::VERSUS, {16, 24, 7}, {56, 53, 62});
+    driver.Run("bot on");
+    for (int frame = 0; frame < RoundToInt(kFightSeconds / Time::kStep); ++frame) {
+      driver.Step();
+      if (frame % kDrawEvery == 0) window.DrawAndWait();
+    }
+    ReachMenus(driver);
+    window.DrawAndWait();
+    const double now = ResidentMegabytes();
+    most = std::max(most, now);
+    if (fight + 1 == kSettlingFights) settled = now;
+  }
+  const double last = ResidentMegabytes();
+  fmt::print(
+      "memory:      {:.0f} MB above an empty window at most (at most 100); {:+.1f} MB from fight {} to {} "
+      "(flat)\n",
+      most - emptyWindow, last - settled, kSettlingFights, kFights);
 }
 
 void MeasureDrawing(Driver& driver) {
   BeginFight(driver);
   Window window("", Window::Kind::Offscreen);
   const Handle<Node> reference = MakeLayers();
-  // Whatever has no opacity is not drawn, yet goes on running.
-  const auto showLayers = [&](bool isShown) {
-    for (const auto& node : Scenes::Root().Children()) node->SetOpacity((node.get() == reference) == isShown);
-  };
   // In turns, so that whatever else the machine is doing weighs on both alike.
   Performances performances;
   std::vector<double> fight, layers;
   for (int frame = 0; frame < kFrames; ++frame) {
     performances.Play(driver, frame);
     if (frame % kDrawEvery != 0) continue;
-    showLayers(true);
+    ShowLayers(reference, true);
     layers.push_back(MillisecondsToDraw(window));
-    showLayers(false);
+    ShowLayers(reference, false);
     fight.push_back(MillisecondsToDraw(window));
   }
   fmt::print("drawing:     {:.2f} times four blended layers (at most 2.5): {:.2f} ms against {:.2f} ms\n",
@@ -173,10 +369,20 @@ int Measure(GameOptions options) {
   Log::SetThreshold(Log::Level::Warning);
   // The fight is set up by writing to the save, so it must never be a player's.
   options.engine.dataFolder.clear();
+  const double emptyWindow = [] {
+    Window window("", Window::Kind::Offscreen);
+    window.DrawAndWait();
+    return ResidentMegabytes();
+  }();
   Driver driver(options);
+  // Before anything has been loaded, so that each first use is a first.
+  MeasureBoot(driver);
+  MeasureMenus(driver);
+  MeasureFirstMoves(driver);
   MeasureSimulation(driver);
   MeasureFrames(driver);
   MeasureDrawing(driver);
+  MeasureMemory(driver, emptyWindow);
   return driver.ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

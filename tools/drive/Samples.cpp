@@ -15,8 +15,6 @@
 namespace ink {
 namespace {
 
-using Opener = std::function<void(Driver&)>;
-
 // Filled before main() and constant afterwards.
 std::map<std::string, Opener, std::less<>>& Samples() {
   static std::map<std::string, Opener, std::less<>> samples;
@@ -34,7 +32,8 @@ void OpenDialog(const std::string& name) {
   DialogManager::ShowTemplate(name);
 }
 
-/// By class name: the samples, and every template in the three folders.
+}  // namespace
+
 std::map<std::string, Opener, std::less<>> Openers() {
   auto openers = Samples();
   for (const auto& [folder, open] :
@@ -49,6 +48,8 @@ std::map<std::string, Opener, std::less<>> Openers() {
   }
   return openers;
 }
+
+namespace {
 
 void CloseDialogs() {
   constexpr int kMostDialogs = 16;
@@ -87,6 +88,13 @@ void ReachMenus(Driver& driver) {
   CloseDialogs();
 }
 
+void Open(Driver& driver, const Opener& open) {
+  ReachMenus(driver);
+  CloseOverlays();
+  open(driver);
+  driver.Wait(0.25f);
+}
+
 INK_DRIVE_COMMAND(list) {
   driver.Prepare();
   reply["names"] = Reply::array();
@@ -99,10 +107,7 @@ INK_DRIVE_COMMAND(open) {
   const auto openers = Openers();
   const auto found = openers.find(name);
   if (found == openers.end()) throw std::invalid_argument("nothing is named \"" + name + "\"; see list");
-  ReachMenus(driver);
-  CloseOverlays();
-  found->second(driver);
-  driver.Wait(0.25f);
+  Open(driver, found->second);
 }
 
 }  // namespace ink

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "drive/Driver.h"
@@ -14,6 +17,15 @@
 namespace ink {
 
 bool RegisterSample(std::string_view name, void (*open)(Driver&));
+
+using Opener = std::function<void(Driver&)>;
+
+/// What `open` knows, by class name: the samples, and every template in the three folders.
+std::map<std::string, Opener, std::less<>> Openers();
+
+/// What `open` does with one of them: from the menus, with no popup left over, and a quarter of a second
+/// played after.
+void Open(Driver& driver, const Opener& open);
 
 /// Plays until no cover is up and a screen is shown. Throws if that never comes.
 void WaitUncovered(Driver& driver);
