@@ -67,7 +67,7 @@ Routine InGameGUI::ActPlayerWin() {
       Outcome::LeaveTrial();
       break;
     case GameMode::TOURNAMENT:
-      Outcome::CountTournamentFight(true);
+      Outcome::CountTournamentFight();
       DialogManager::I().ShowPopupWinTournament();
       break;
     case GameMode::PVP:
@@ -89,7 +89,7 @@ Routine InGameGUI::ActNPCWin() {
       break;
     case GameMode::TRANING: Outcome::LeaveTrial(); break;
     case GameMode::TOURNAMENT:
-      Outcome::CountTournamentFight(false);
+      Outcome::CountTournamentFight();
       AdsManager::I().ShowIS("TOURNAMENT_Lose");
       Outcome::LeaveLostTournament();
       break;

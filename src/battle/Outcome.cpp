@@ -67,6 +67,8 @@ void Secure(bool isWin) {
   const GameMode mode = GameManager::I().gameMode;
   if (mode == GameMode::VERSUS && isWin) SecureCampaignWin();
   if (mode != GameMode::TOURNAMENT) return;
+  // The report names the round that was fought, which the bracket is about to leave.
+  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
   isWin ? DataManager::I().OnWinTournament() : DataManager::I().OnLoseTournament();
 }
 
@@ -75,10 +77,7 @@ void CountCampaignFight() {
   DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
 }
 
-void CountTournamentFight(bool isWin) {
-  Count(TypeMission::TOURNAMENT);
-  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
-}
+void CountTournamentFight() { Count(TypeMission::TOURNAMENT); }
 
 void LeaveLostTournament() {
   LeaveFor(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>(false));

@@ -20,12 +20,13 @@ bool EarnsTalentSlot(int level, int map);
 /// The level under the campaign cursor has not been won at the present difficulty.
 bool IsFirstWin();
 
-/// Stores at once what must not be lost if the game is closed during the knock-out.
+/// Stores at once what must not be lost if the game is closed during the knock-out, and reports a tournament
+/// round's result while the bracket still names that round.
 void Secure(bool isWin);
 
 /// Both count the fight for the daily tasks and the achievements, won or lost.
 void CountCampaignFight();
-void CountTournamentFight(bool isWin);
+void CountTournamentFight();
 
 void LeaveLostTournament();
 /// Gives slot 1 back to its hero, and opens the hero screen on the one that was tried.

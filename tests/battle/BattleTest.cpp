@@ -1,9 +1,14 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "battle/Outcome.h"
 #include "battle/camera/CameraFxHandle.h"
 #include "core/config/ChapterStage.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/views/ViewManager.h"
 #include "platform/input/Input.h"
+#include "services/local/LocalAnalytics.h"
 #include "support/BattleFixture.h"
 
 namespace ink {
@@ -124,6 +129,29 @@ TEST_F(BattleScene, TheBracketIsSavedAtTheKnockOut) {
   Tap("OnExit");
   Restart();
   EXPECT_EQ(Saved().tournamentData.ERoundCurrent(), ETounamentRound::Lose);
+}
+
+TEST_F(BattleScene, ATournamentResultIsReportedForTheRoundThatWasFought) {
+  const auto reports = [this] {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::ifstream file(folder.Path() / LocalAnalytics::kFileName);
+    for (std::string line; std::getline(file, line);) {
+      const auto report = nlohmann::json::parse(line);
+      if (report["name"] != "winrate_tournament") continue;
+      found.emplace_back(report["parameters"]["level"], report["parameters"]["status"]);
+    }
+    return found;
+  };
+  Begin("TOURNAMENT 0 3");
+  Do("debug WinGame");
+  WaitFor("PopupWinTournament");
+  Restart();
+  Begin("TOURNAMENT 0 3");
+  Battle().RebornCounter = InGameManager::sMaxReborn;
+  Do("debug LoseGame");
+  WaitForMenus();
+  using Report = std::pair<std::string, std::string>;
+  EXPECT_THAT(reports(), ElementsAre(Report{"Round_1_16", "win"}, Report{"Round_1_8", "lose"}));
 }
 
 TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
