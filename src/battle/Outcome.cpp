@@ -3,6 +3,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "fight/BaseCharacter.h"
 #include "gui/views/ViewManager.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float kSpeedStarSeconds = 180;
 constexpr int kLastOpeningLevel = 3;
 constexpr int kLastOpeningMap = 1;
+constexpr char kTournamentLocation[] = "PopupWinTournament";
 
 void SecureCampaignWin() {
   PlayState& state = PlayState::I();
@@ -67,9 +69,14 @@ void Secure(bool isWin) {
   const GameMode mode = GameManager::I().gameMode;
   if (mode == GameMode::VERSUS && isWin) SecureCampaignWin();
   if (mode != GameMode::TOURNAMENT) return;
+  DataManager& data = DataManager::I();
   // The report names the round that was fought, which the bracket is about to leave.
   FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
-  isWin ? DataManager::I().OnWinTournament() : DataManager::I().OnLoseTournament();
+  if (!isWin) return data.OnLoseTournament();
+  // Paid with the step up the bracket, so that a game that ends before the popup has both or neither.
+  const int gems = TournamentRound::At(data.tournamentData.roundCurrent).gems;
+  data.OnWinTournament();
+  data.AddDiamond(gems, kTournamentLocation);
 }
 
 void CountCampaignFight() {

@@ -17,7 +17,7 @@
 #include "progression/heroes/Team.h"
 #include "progression/tournament/ChampionPrize.h"
 #include "progression/tournament/TounamentNode.h"
-#include "progression/tournament/TournamentRounds.h"
+#include "core/save/TournamentRounds.h"
 #include "services/ads/AdsManager.h"
 #include "shell/widgets/Portraits.h"
 

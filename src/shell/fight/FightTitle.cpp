@@ -3,7 +3,7 @@
 #include "core/match/PlayState.h"
 #include "core/save/DataManager.h"
 #include "platform/text/Localization.h"
-#include "progression/tournament/TournamentRounds.h"
+#include "core/save/TournamentRounds.h"
 
 namespace ink {
 
