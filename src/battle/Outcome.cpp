@@ -39,6 +39,24 @@ void Count(TypeMission mission) {
   DataManager::I().CountAchievement(mission);
 }
 
+/// Won or lost, the fight counts for the daily tasks and the achievements.
+void CountCampaignFight() {
+  if (GameManager::I().dif == 0) return Count(TypeMission::STORY_MODE_NORMAL);
+  DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
+}
+
+void SecureTournamentFight(bool isWin) {
+  DataManager& data = DataManager::I();
+  Count(TypeMission::TOURNAMENT);
+  // The report names the round that was fought, which the bracket is about to leave.
+  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
+  if (!isWin) return data.OnLoseTournament();
+  // Paid with the step up the bracket, so that a game that ends before the popup has both or neither.
+  const int gems = TournamentRound::At(data.tournamentData.roundCurrent).gems;
+  data.OnWinTournament();
+  data.AddDiamond(gems, kTournamentLocation);
+}
+
 void LeaveFor(ViewIndex view, ViewParamsPtr params = nullptr) {
   GameManager::I().ClearToMenu(view, std::move(params));
   InGameManager::ChangeScene();
@@ -66,25 +84,15 @@ bool IsFirstWin() {
 }
 
 void Secure(bool isWin) {
-  const GameMode mode = GameManager::I().gameMode;
-  if (mode == GameMode::VERSUS && isWin) SecureCampaignWin();
-  if (mode != GameMode::TOURNAMENT) return;
-  DataManager& data = DataManager::I();
-  // The report names the round that was fought, which the bracket is about to leave.
-  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
-  if (!isWin) return data.OnLoseTournament();
-  // Paid with the step up the bracket, so that a game that ends before the popup has both or neither.
-  const int gems = TournamentRound::At(data.tournamentData.roundCurrent).gems;
-  data.OnWinTournament();
-  data.AddDiamond(gems, kTournamentLocation);
+  switch (GameManager::I().gameMode) {
+    case GameMode::VERSUS:
+      CountCampaignFight();
+      if (isWin) SecureCampaignWin();
+      return;
+    case GameMode::TOURNAMENT: return SecureTournamentFight(isWin);
+    default: return;
+  }
 }
-
-void CountCampaignFight() {
-  if (GameManager::I().dif == 0) return Count(TypeMission::STORY_MODE_NORMAL);
-  DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
-}
-
-void CountTournamentFight() { Count(TypeMission::TOURNAMENT); }
 
 void LeaveLostTournament() {
   LeaveFor(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>(false));

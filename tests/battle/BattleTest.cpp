@@ -165,6 +165,7 @@ TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
   InGameGUI::I().ActEndFight(true);
   EXPECT_EQ(Saved().GetCacheLevelWin().level, 4);
   EXPECT_EQ(Saved().talentData.upgradeSlot, slots + 1);
+  EXPECT_EQ(Saved().GetDailyMission(TypeMission::STORY_MODE_NORMAL).number, 1);
 
   // The start sequence was cut short, and must not come back to life.
   Wait(5);

@@ -182,6 +182,7 @@ TEST_F(Tournament, ARoundWonIsPaidThoughTheGameEndsBeforeItsPopup) {
     }
     EXPECT_EQ(Bracket().roundCurrent, round + 1);
     EXPECT_EQ(Saved().diamond() - before, TournamentRound::At(round).gems);
+    EXPECT_EQ(Saved().GetDailyMission(TypeMission::TOURNAMENT).number, round + 1);
     Open();
   }
 }
