@@ -173,6 +173,26 @@ TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
   EXPECT_TRUE(Shows("YOU WIN"));
 }
 
+TEST_F(BattleScene, AFirstWinBringsTheWheelAfterABossAndTheCardsElseAndAReplayNeither) {
+  struct Case {
+    int level;
+    bool isReplay;
+    const char* first;
+  };
+  for (const auto& [level, isReplay, first] :
+       {Case{9, false, "PopupFreeSpin"}, Case{8, false, "PopupLuckyCard"}, Case{9, true, "PopupWin"},
+        Case{8, true, "PopupWin"}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (isReplay ? ", replayed" : ""));
+    Saved().LevelCurrent = level;
+    if (isReplay) Saved().SetCompletedLevel(level, 0, 0);
+    Begin("VERSUS 0 3");
+    Do("debug WinGame");
+    WaitFor([this] { return !Popups().empty(); }, "the first popup", 10);
+    EXPECT_EQ(Popups().at(0), first);
+    Restart();
+  }
+}
+
 TEST_F(BattleScene, AKnockOutBehindTheLeavingCoverDecidesNothing) {
   Begin("VERSUS 0 3");
   Tap("OnPause");
