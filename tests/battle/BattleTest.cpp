@@ -193,6 +193,33 @@ TEST_F(BattleScene, AFirstWinBringsTheWheelAfterABossAndTheCardsElseAndAReplayNe
   }
 }
 
+TEST_F(BattleScene, ACampaignFightIsCountedAtItsKnockOutWonOrLost) {
+  const auto counts = [] {
+    DataManager& data = Saved();
+    return std::tuple(data.GetDailyMission(TypeMission::STORY_MODE_NORMAL).number,
+                      data.GetDailyMission(TypeMission::STORY_MODE_HARD).number,
+                      data.GetAchievement(TypeMission::STORY_MODE_NORMAL)->number);
+  };
+  struct Case {
+    int dif;
+    const char* ending;
+    std::tuple<int, int, int> added;
+  };
+  for (const auto& [dif, ending, added] :
+       {Case{0, "LoseGame", {1, 0, 1}}, Case{1, "LoseGame", {0, 1, 0}}, Case{1, "WinGame", {0, 1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << ending << " at difficulty " << dif);
+    Match().dif = dif;
+    const auto [easy, hard, achieved] = counts();
+    Begin("VERSUS 0 3");
+    Battle().RebornCounter = InGameManager::sMaxReborn;
+    Do(std::string("debug ") + ending);
+    Wait(0.1f);
+    const auto [easyAfter, hardAfter, achievedAfter] = counts();
+    EXPECT_EQ(std::tuple(easyAfter - easy, hardAfter - hard, achievedAfter - achieved), added);
+    Restart();
+  }
+}
+
 TEST_F(BattleScene, AKnockOutBehindTheLeavingCoverDecidesNothing) {
   Begin("VERSUS 0 3");
   Tap("OnPause");
