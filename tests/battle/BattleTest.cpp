@@ -5,9 +5,11 @@
 #include "battle/Outcome.h"
 #include "battle/camera/CameraFxHandle.h"
 #include "core/config/ChapterStage.h"
+#include "core/config/ConfigDataManager.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/views/ViewManager.h"
 #include "platform/input/Input.h"
+#include "platform/system/Prefs.h"
 #include "services/local/LocalAnalytics.h"
 #include "support/BattleFixture.h"
 
@@ -189,6 +191,36 @@ TEST_F(BattleScene, AFirstWinBringsTheWheelAfterABossAndTheCardsElseAndAReplayNe
     Do("debug WinGame");
     WaitFor([this] { return !Popups().empty(); }, "the first popup", 10);
     EXPECT_EQ(Popups().at(0), first);
+    Restart();
+  }
+}
+
+TEST_F(BattleScene, AnEarlyFirstWinOffersALockedEarlyHeroBeforeTheVictory) {
+  Do("set OnBuyPackRemoveAds 1");
+  // Each win is claimed when the menus next open, so every case takes a level of its own.
+  struct Case {
+    int level;
+    bool areUnlocked;
+    const char* next;
+  };
+  for (const auto& [level, areUnlocked, next] :
+       {Case{2, false, "PopupUnlockHeroByAds"}, Case{1, true, "PopupWin"}, Case{5, false, "PopupWin"}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (areUnlocked ? ", heroes 1 and 6 owned" : ""));
+    Saved().LevelCurrent = level;
+    for (const int hero : {1, 6})
+      Prefs::SetInt(ConfigDataManager::Hero(hero).saveKey + "unlock", areUnlocked ? 1 : 0);
+    ASSERT_EQ(ConfigDataManager::Hero(6).getUnlocked(), areUnlocked);
+    Begin("VERSUS 0 3");
+    Do("debug WinGame");
+    WaitFor("PopupLuckyCard");
+    Tap("left/cardItem/btnFree");
+    Wait(3);
+    Tap("OnBack");
+    Tap("OnClose");
+    WaitFor(next);
+    // The victory waits for the offer to close.
+    if (std::string_view(next) != "PopupWin")
+      EXPECT_THAT(Popups(), testing::Not(testing::Contains("PopupWin")));
     Restart();
   }
 }
