@@ -58,18 +58,12 @@ Routine InGameGUI::ShowLoserThenWinner(bool isPlayerWin) {
 Routine InGameGUI::ActPlayerWin() {
   co_await ShowLoserThenWinner(true);
   switch (GameManager::I().gameMode) {
-    case GameMode::VERSUS:
-      Outcome::CountCampaignFight();
-      co_await VersusWinFlow();
-      break;
+    case GameMode::VERSUS: co_await VersusWinFlow(); break;
     case GameMode::TRANING:
       AdsManager::I().ShowIS("TRANING_Win");
       Outcome::LeaveTrial();
       break;
-    case GameMode::TOURNAMENT:
-      Outcome::CountTournamentFight(true);
-      DialogManager::I().ShowPopupWinTournament();
-      break;
+    case GameMode::TOURNAMENT: DialogManager::I().ShowPopupWinTournament(); break;
     case GameMode::PVP:
       AdsManager::I().ShowIS("PVP_Win");
       OpenPopup("PopupWinPVP");
@@ -83,13 +77,9 @@ Routine InGameGUI::ActPlayerWin() {
 Routine InGameGUI::ActNPCWin() {
   co_await ShowLoserThenWinner(false);
   switch (GameManager::I().gameMode) {
-    case GameMode::VERSUS:
-      Outcome::CountCampaignFight();
-      ViewManager::I().ShowLose();
-      break;
+    case GameMode::VERSUS: ViewManager::I().ShowLose(); break;
     case GameMode::TRANING: Outcome::LeaveTrial(); break;
     case GameMode::TOURNAMENT:
-      Outcome::CountTournamentFight(false);
       AdsManager::I().ShowIS("TOURNAMENT_Lose");
       Outcome::LeaveLostTournament();
       break;

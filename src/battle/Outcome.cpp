@@ -3,6 +3,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "fight/BaseCharacter.h"
 #include "gui/views/ViewManager.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float kSpeedStarSeconds = 180;
 constexpr int kLastOpeningLevel = 3;
 constexpr int kLastOpeningMap = 1;
+constexpr char kTournamentLocation[] = "PopupWinTournament";
 
 void SecureCampaignWin() {
   PlayState& state = PlayState::I();
@@ -35,6 +37,24 @@ void SecureCampaignWin() {
 void Count(TypeMission mission) {
   DataManager::I().UpdateDailyMission(mission, 1);
   DataManager::I().CountAchievement(mission);
+}
+
+/// Won or lost, the fight counts for the daily tasks and the achievements.
+void CountCampaignFight() {
+  if (GameManager::I().dif == 0) return Count(TypeMission::STORY_MODE_NORMAL);
+  DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
+}
+
+void SecureTournamentFight(bool isWin) {
+  DataManager& data = DataManager::I();
+  Count(TypeMission::TOURNAMENT);
+  // The report names the round that was fought, which the bracket is about to leave.
+  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
+  if (!isWin) return data.OnLoseTournament();
+  // Paid with the step up the bracket, so that a game that ends before the popup has both or neither.
+  const int gems = TournamentRound::At(data.tournamentData.roundCurrent).gems;
+  data.OnWinTournament();
+  data.AddDiamond(gems, kTournamentLocation);
 }
 
 void LeaveFor(ViewIndex view, ViewParamsPtr params = nullptr) {
@@ -64,20 +84,14 @@ bool IsFirstWin() {
 }
 
 void Secure(bool isWin) {
-  const GameMode mode = GameManager::I().gameMode;
-  if (mode == GameMode::VERSUS && isWin) SecureCampaignWin();
-  if (mode != GameMode::TOURNAMENT) return;
-  isWin ? DataManager::I().OnWinTournament() : DataManager::I().OnLoseTournament();
-}
-
-void CountCampaignFight() {
-  if (GameManager::I().dif == 0) return Count(TypeMission::STORY_MODE_NORMAL);
-  DataManager::I().UpdateDailyMission(TypeMission::STORY_MODE_HARD, 1);
-}
-
-void CountTournamentFight(bool isWin) {
-  Count(TypeMission::TOURNAMENT);
-  FirebaseAnalyticsManager::I().winrateTournament(isWin ? "win" : "lose");
+  switch (GameManager::I().gameMode) {
+    case GameMode::VERSUS:
+      CountCampaignFight();
+      if (isWin) SecureCampaignWin();
+      return;
+    case GameMode::TOURNAMENT: return SecureTournamentFight(isWin);
+    default: return;
+  }
 }
 
 void LeaveLostTournament() {

@@ -20,12 +20,10 @@ bool EarnsTalentSlot(int level, int map);
 /// The level under the campaign cursor has not been won at the present difficulty.
 bool IsFirstWin();
 
-/// Stores at once what must not be lost if the game is closed during the knock-out.
+/// Stores at once what must not be lost if the game is closed during the knock-out: the campaign's and the
+/// tournament's counts for the daily tasks and achievements, a campaign win, a tournament round and its
+/// gems. A tournament round's result is reported while the bracket still names that round.
 void Secure(bool isWin);
-
-/// Both count the fight for the daily tasks and the achievements, won or lost.
-void CountCampaignFight();
-void CountTournamentFight(bool isWin);
 
 void LeaveLostTournament();
 /// Gives slot 1 back to its hero, and opens the hero screen on the one that was tried.

@@ -1,9 +1,16 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "battle/Outcome.h"
 #include "battle/camera/CameraFxHandle.h"
 #include "core/config/ChapterStage.h"
+#include "core/config/ConfigDataManager.h"
 #include "gui/covers/GlobalGUI.h"
 #include "gui/views/ViewManager.h"
 #include "platform/input/Input.h"
+#include "platform/system/Prefs.h"
+#include "services/local/LocalAnalytics.h"
 #include "support/BattleFixture.h"
 
 namespace ink {
@@ -126,6 +133,29 @@ TEST_F(BattleScene, TheBracketIsSavedAtTheKnockOut) {
   EXPECT_EQ(Saved().tournamentData.ERoundCurrent(), ETounamentRound::Lose);
 }
 
+TEST_F(BattleScene, ATournamentResultIsReportedForTheRoundThatWasFought) {
+  const auto reports = [this] {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::ifstream file(folder.Path() / LocalAnalytics::kFileName);
+    for (std::string line; std::getline(file, line);) {
+      const auto report = nlohmann::json::parse(line);
+      if (report["name"] != "winrate_tournament") continue;
+      found.emplace_back(report["parameters"]["level"], report["parameters"]["status"]);
+    }
+    return found;
+  };
+  Begin("TOURNAMENT 0 3");
+  Do("debug WinGame");
+  WaitFor("PopupWinTournament");
+  Restart();
+  Begin("TOURNAMENT 0 3");
+  Battle().RebornCounter = InGameManager::sMaxReborn;
+  Do("debug LoseGame");
+  WaitForMenus();
+  using Report = std::pair<std::string, std::string>;
+  EXPECT_THAT(reports(), ElementsAre(Report{"Round_1_16", "win"}, Report{"Round_1_8", "lose"}));
+}
+
 TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
   Saved().LevelCurrent = 4;
   const int slots = Saved().talentData.upgradeSlot;
@@ -137,11 +167,89 @@ TEST_F(BattleScene, ACampaignWinIsSecuredOnceAtTheKnockOut) {
   InGameGUI::I().ActEndFight(true);
   EXPECT_EQ(Saved().GetCacheLevelWin().level, 4);
   EXPECT_EQ(Saved().talentData.upgradeSlot, slots + 1);
+  EXPECT_EQ(Saved().GetDailyMission(TypeMission::STORY_MODE_NORMAL).number, 1);
 
   // The start sequence was cut short, and must not come back to life.
   Wait(5);
   EXPECT_FALSE(CanTap("OnPause"));
   EXPECT_TRUE(Shows("YOU WIN"));
+}
+
+TEST_F(BattleScene, AFirstWinBringsTheWheelAfterABossAndTheCardsElseAndAReplayNeither) {
+  struct Case {
+    int level;
+    bool isReplay;
+    const char* first;
+  };
+  for (const auto& [level, isReplay, first] :
+       {Case{9, false, "PopupFreeSpin"}, Case{8, false, "PopupLuckyCard"}, Case{9, true, "PopupWin"},
+        Case{8, true, "PopupWin"}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (isReplay ? ", replayed" : ""));
+    Saved().LevelCurrent = level;
+    if (isReplay) Saved().SetCompletedLevel(level, 0, 0);
+    Begin("VERSUS 0 3");
+    Do("debug WinGame");
+    WaitFor([this] { return !Popups().empty(); }, "the first popup", 10);
+    EXPECT_EQ(Popups().at(0), first);
+    Restart();
+  }
+}
+
+TEST_F(BattleScene, AnEarlyFirstWinOffersALockedEarlyHeroBeforeTheVictory) {
+  Do("set OnBuyPackRemoveAds 1");
+  // Each win is claimed when the menus next open, so every case takes a level of its own.
+  struct Case {
+    int level;
+    bool areUnlocked;
+    const char* next;
+  };
+  for (const auto& [level, areUnlocked, next] :
+       {Case{2, false, "PopupUnlockHeroByAds"}, Case{1, true, "PopupWin"}, Case{5, false, "PopupWin"}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (areUnlocked ? ", heroes 1 and 6 owned" : ""));
+    Saved().LevelCurrent = level;
+    for (const int hero : {1, 6})
+      Prefs::SetInt(ConfigDataManager::Hero(hero).saveKey + "unlock", areUnlocked ? 1 : 0);
+    ASSERT_EQ(ConfigDataManager::Hero(6).getUnlocked(), areUnlocked);
+    Begin("VERSUS 0 3");
+    Do("debug WinGame");
+    WaitFor("PopupLuckyCard");
+    Tap("left/cardItem/btnFree");
+    Wait(3);
+    Tap("OnBack");
+    Tap("OnClose");
+    WaitFor(next);
+    // The victory waits for the offer to close.
+    if (std::string_view(next) != "PopupWin")
+      EXPECT_THAT(Popups(), testing::Not(testing::Contains("PopupWin")));
+    Restart();
+  }
+}
+
+TEST_F(BattleScene, ACampaignFightIsCountedAtItsKnockOutWonOrLost) {
+  const auto counts = [] {
+    DataManager& data = Saved();
+    return std::tuple(data.GetDailyMission(TypeMission::STORY_MODE_NORMAL).number,
+                      data.GetDailyMission(TypeMission::STORY_MODE_HARD).number,
+                      data.GetAchievement(TypeMission::STORY_MODE_NORMAL)->number);
+  };
+  struct Case {
+    int dif;
+    const char* ending;
+    std::tuple<int, int, int> added;
+  };
+  for (const auto& [dif, ending, added] :
+       {Case{0, "LoseGame", {1, 0, 1}}, Case{1, "LoseGame", {0, 1, 0}}, Case{1, "WinGame", {0, 1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << ending << " at difficulty " << dif);
+    Match().dif = dif;
+    const auto [easy, hard, achieved] = counts();
+    Begin("VERSUS 0 3");
+    Battle().RebornCounter = InGameManager::sMaxReborn;
+    Do(std::string("debug ") + ending);
+    Wait(0.1f);
+    const auto [easyAfter, hardAfter, achievedAfter] = counts();
+    EXPECT_EQ(std::tuple(easyAfter - easy, hardAfter - hard, achievedAfter - achieved), added);
+    Restart();
+  }
 }
 
 TEST_F(BattleScene, AKnockOutBehindTheLeavingCoverDecidesNothing) {

@@ -3,6 +3,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "core/time/CurrentUser.h"
 #include "drive/Controls.h"
 #include "fight/BaseCharacter.h"
@@ -157,6 +158,33 @@ TEST_F(Tournament, AFightCutShortByAQuitLeavesTheBracketAsItWas) {
   EXPECT_EQ(Draw(), draw);
   WinRound();
   EXPECT_EQ(Bracket().roundCurrent, 1);
+}
+
+TEST_F(Tournament, ARoundWonIsPaidThoughTheGameEndsBeforeItsPopup) {
+  OpenFirstTime();
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled ? "killed" : "quit");
+    const int before = Saved().diamond();
+    const int round = Bracket().roundCurrent;
+    StartFight("OnPlay");
+    Do("debug WinGame");
+    Wait(1);
+    if (isKilled) {
+      // What is on the disk at this moment is all that a killed game leaves.
+      const TempFolder remains;
+      std::filesystem::copy(folder.Path(), remains.Path());
+      driver.Quit();
+      std::filesystem::remove_all(folder.Path());
+      std::filesystem::copy(remains.Path(), folder.Path());
+      StartAtMenu();
+    } else {
+      Restart();
+    }
+    EXPECT_EQ(Bracket().roundCurrent, round + 1);
+    EXPECT_EQ(Saved().diamond() - before, TournamentRound::At(round).gems);
+    EXPECT_EQ(Saved().GetDailyMission(TypeMission::TOURNAMENT).number, round + 1);
+    Open();
+  }
 }
 
 TEST_F(Tournament, TheChampionsGemsArePaidOnceThoughTheGameQuitsOnTheirPanel) {

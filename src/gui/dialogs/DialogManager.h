@@ -71,6 +71,8 @@ class DialogManager : public SingletonMono<DialogManager> {
   void OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone = {},
                          Action allDone = {});
   void OnClaimDogtag(int value, Vec2 from, Action oneDone = {}, Action allDone = {});
+  /// The same flight for gems that have been credited already.
+  void OnShowDiamond(int value, Vec2 from);
 
   void Load(TemplateReader& reader) override;
 

@@ -32,6 +32,11 @@ void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, A
                 allDone, *fxClaimDiamond);
 }
 
+void DialogManager::OnShowDiamond(int value, Vec2 from) {
+  ClaimResource(
+      value, from, vtTargetDiamond, [](int) {}, {}, {}, *fxClaimDiamond);
+}
+
 void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Action oneDone,
                                       Action allDone) {
   ClaimResource(value, from, vtTargetTicketSpin, Credit(&DataManager::AddTicketSpin, std::move(location)),

@@ -1,6 +1,7 @@
 #include "battle/InGameManager.h"
 #include "battle/match/GameManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "gui/Popup.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
@@ -8,7 +9,6 @@
 #include "platform/text/Text.h"
 #include "progression/heroes/HeroUIManager.h"
 #include "progression/heroes/Team.h"
-#include "progression/tournament/TournamentRounds.h"
 #include "services/ads/AdsManager.h"
 
 namespace ink {
@@ -17,7 +17,8 @@ namespace {
 constexpr char kLocation[] = "PopupWinTournament";
 constexpr float kDeclineDelay = 2;
 
-/// Pays the gems of a tournament round that has just been won, and once more for a video.
+/// Shows the gems of a tournament round that has just been won, which the knock-out paid, and pays them once
+/// more for a video.
 class PopupWinTournament : public Popup {
  public:
   void Load(TemplateReader& reader) override {
@@ -40,7 +41,8 @@ class PopupWinTournament : public Popup {
     hero_->OnShow(Team::Leader());
     txtRound_->SetKey(won.nameKey);
     ShowOffer(true);
-    Pay(gems_);
+    txtReward_->SetNumber(gems_);
+    DialogManager::I().OnShowDiamond(gems_, reward_->WorldPosition());
     Invoke(kDeclineDelay, [this] { btnNoThanks_->SetActive(true); });
   }
 
@@ -52,15 +54,11 @@ class PopupWinTournament : public Popup {
     btnNext_->SetActive(!isOpen);
   }
 
-  void Pay(int shownTotal) const {
-    txtReward_->SetNumber(shownTotal);
-    DialogManager::I().OnClaimDiamond(gems_, kLocation, reward_->WorldPosition());
-  }
-
   void OnX2() {
     AdsManager::I().ShowRewardBasedVideo("X2_WinTournament", this, [this](bool isEarned) {
       if (!isEarned) return;
-      Pay(2 * gems_);
+      txtReward_->SetNumber(2 * gems_);
+      DialogManager::I().OnClaimDiamond(gems_, kLocation, reward_->WorldPosition());
       ShowOffer(false);
     });
   }

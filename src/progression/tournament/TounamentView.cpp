@@ -5,6 +5,7 @@
 #include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
 #include "gui/views/View.h"
@@ -17,7 +18,6 @@
 #include "progression/heroes/Team.h"
 #include "progression/tournament/ChampionPrize.h"
 #include "progression/tournament/TounamentNode.h"
-#include "progression/tournament/TournamentRounds.h"
 #include "services/ads/AdsManager.h"
 #include "shell/widgets/Portraits.h"
 

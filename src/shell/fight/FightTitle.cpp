@@ -2,8 +2,8 @@
 
 #include "core/match/PlayState.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentRounds.h"
 #include "platform/text/Localization.h"
-#include "progression/tournament/TournamentRounds.h"
 
 namespace ink {
 
