@@ -122,8 +122,9 @@ void TutorialView1::Update() {
 }
 
 // The bubble goes beside the element where the screen has room for it, else above or below; either way it
-// leaves the element and its texts in sight. The fingertip rests near a lower corner, on the side away from
-// the bubble, so that the hand reaches out of the element rather than across its caption.
+// leaves the element and its texts in sight. The hand reaches in from outside, on the side away from the
+// bubble: from the side at mid-height for an element that stands upright beside its bubble, else to a lower
+// corner, so that it hides no caption.
 void TutorialView1::PointAt(const Rect& place) const {
   const Rect screen = GetNode().WorldRect().Expanded(-kGap);
   const Vec2 half = bubble_->Size() / 2.0f;
@@ -134,21 +135,30 @@ void TutorialView1::PointAt(const Rect& place) const {
   const float roomRight = screen.max.x - place.max.x;
   const bool toRight = roomRight >= roomLeft;
   const bool beside = std::max(roomLeft, roomRight) >= 2 * half.x + kGap;
+  const bool sideways = beside && place.Height() >= place.Width();
 
-  // Near the bottom the hand comes from above, so that it stays on the screen.
-  const bool isLow = place.min.y + inset - hand.y < screen.min.y;
-  const float tipY = isLow ? place.max.y - inset : place.min.y + inset;
+  // How far the hand reaches out of the element, sideways or to a corner.
+  const float reachOut = sideways ? hand.y - inset : hand.x * (1 - hand_->Pivot().x) - inset;
   bool handLeft = beside ? toRight : roomLeft > roomRight;
-  const float handReach = hand.x * (1 - hand_->Pivot().x);
-  if (handLeft && place.min.x + inset - handReach < screen.min.x) handLeft = false;
-  if (!handLeft && place.max.x - inset + handReach > screen.max.x) handLeft = true;
-  hand_->SetWorldPosition(Vec2(handLeft ? place.min.x + inset : place.max.x - inset, tipY));
-  hand_->SetScale({handLeft ? -1 : 1, isLow ? -1 : 1});
+  if (handLeft && place.min.x - reachOut - kGap < screen.min.x) handLeft = false;
+  if (!handLeft && place.max.x + reachOut + kGap > screen.max.x) handLeft = true;
+  const float tipX = handLeft ? place.min.x + inset : place.max.x - inset;
+  // Near the bottom the hand comes from above, so that it stays on the screen.
+  const bool isLow = !sideways && place.min.y + inset - hand.y < screen.min.y;
+  if (sideways) {
+    hand_->SetWorldPosition(Vec2(tipX, center.y));
+    hand_->SetScale(1);
+    hand_->SetRotation(handLeft ? -90 : 90);
+  } else {
+    hand_->SetWorldPosition(Vec2(tipX, isLow ? place.max.y - inset : place.min.y + inset));
+    hand_->SetScale({handLeft ? -1 : 1, isLow ? -1 : 1});
+    hand_->SetRotation(0);
+  }
 
   Vec2 at;
   if (beside) {
     // A hand that had to turn towards the bubble pushes it further out.
-    const float handRoom = handLeft == toRight ? 0 : std::max(0.0f, handReach - inset);
+    const float handRoom = handLeft == toRight ? 0 : std::max(0.0f, reachOut);
     const float offset = half.x + kGap + handRoom;
     at = Vec2(toRight ? place.max.x + offset : place.min.x - offset, center.y);
   } else {
