@@ -105,12 +105,15 @@ class PopupShowReward : public BaseDialog {
       trayCells_[i]->SetActive(i < CardCount());
       trayNow_[i]->SetActive(i == numberCardCurrent);
       // The card in hand stays face down here until it has turned on the large card.
-      if (i >= numberCardCurrent) trayBacks_[i]->SetActive(true);
+      if (i < numberCardCurrent) continue;
+      trayBacks_[i]->SetActive(true);
+      traySlots_[i]->SetActive(false);
     }
   }
 
   void TurnInTray(int number) const {
     if (number >= std::ssize(traySlots_)) return;
+    traySlots_[number]->SetActive(true);
     traySlots_[number]->Show(reward_.listData[number].AsItem());
     trayBacks_[number]->SetActive(false);
   }
