@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "economy/grants/Item.h"
 #include "gui/Prompts.h"
 #include "gui/UIPooling.h"
@@ -244,6 +246,37 @@ TEST_F(Framework, GuidanceLiftsOneElementAtATimeAndAlwaysLeavesSomethingToTap) {
   Wait(0.2f);
   EXPECT_FALSE(guide.isTutorialRunning());
   EXPECT_EQ(host.Find("row")->Child(1).Name(), "b");
+}
+
+TEST_F(Framework, GuidanceLeavesItsElementInSightWithTheFingertipOnIt) {
+  // Elements in the corners, the middle and along the bottom of the screen, small and large.
+  const struct {
+    const char* anchor;
+    const char* pos;
+    const char* size;
+  } cases[] = {
+      {"top-left", "60 -120", "90 90"}, {"center", "0 0", "260 370"}, {"bottom-right", "-40 30", "380 90"},
+      {"bottom", "0 20", "120 80"},     {"left", "40 0", "160 160"},  {"top-right", "-30 -30", "200 120"},
+  };
+  for (int i = 0; const auto& [anchor, pos, size] : cases) {
+    const std::string name = fmt::format("guided{}", i++);
+    Assets::Override("templates/" + name + ".xml", fmt::format(R"(
+        <Node anchor="stretch">
+          <Button id="a" anchor="{}" pos="{}" size="{}"/>
+          <Include template="ui/parts/Guidance" viewname="{}"><step target="a" message="Common.Yes"/></Include>
+        </Node>)",
+                                                               anchor, pos, size, name));
+    const Node& host = Template::Load(name).Instantiate(&DialogManager::I().GetNode());
+    TutorialView1::Schedule(name);
+    host.GetInChildren<TutorialView1>()->OnShow();
+    Wait(0.5f);
+    SCOPED_TRACE(name);
+    const Rect element = host.Find("a")->WorldRect();
+    const Rect bubble = host.Find("guideBubble")->WorldRect();
+    EXPECT_FALSE(bubble.Overlaps(element));
+    EXPECT_EQ(bubble.Intersection(host.WorldRect()), bubble);
+    EXPECT_TRUE(element.Contains(host.Find("guideHand")->WorldPosition()));
+  }
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ TEST_F(Shop, CardsAreGrantedAsTheyTurnAndOnlyAnEarnedVideoAddsOne) {
   EXPECT_EQ(Saved().brell(), 300);
 }
 
+TEST_F(Shop, TheHaulBesideTheCardShowsEachCardFaceUpOnceItHasTurned) {
+  DialogManager::Show(
+      DialogIndex::PopupShowReward,
+      RewardParams{{Item{TypeItem::COIN, 100}, Item{TypeItem::GEM, 7}, Item{TypeItem::GEM, 9}}});
+  Wait(1);
+  EXPECT_TRUE(Shows("x100"));
+  EXPECT_FALSE(Shows("x7")) << "the card to come lies face down";
+  Tap("OnNextCard");
+  EXPECT_FALSE(Shows("x7")) << "the card in hand has not turned yet";
+  Wait(1);
+  EXPECT_TRUE(Shows("x7"));
+  EXPECT_TRUE(Shows("x100")) << "a turned card stays face up in the haul";
+  EXPECT_FALSE(Shows("x9"));
+}
+
 TEST_F(Shop, UnturnedCardsAndPacksAreGrantedOnceWhateverCutsThemShort) {
   const Item key{TypeItem::EPIC_KEY, 1};
   const auto showPack = [] {

@@ -34,6 +34,11 @@ class PopupShowReward : public BaseDialog {
     reader.Bind("objAllReward", objAllReward);
     reader.BindAll("row", rows_);
     reader.BindAll("cardItem2", cardsItem2);
+    reader.BindAll("trayCell", trayCells_);
+    reader.BindAll("traySlot", traySlots_);
+    reader.BindAll("trayBack", trayBacks_);
+    reader.BindAll("trayNow", trayNow_);
+    reader.Bind("badgeRemaining", badgeRemaining_);
     Sprites::Read(reader, "sprite_NotVideo", sprite_NotVideo);
     Sprites::Read(reader, "sprite_HasVideo", sprite_HasVideo);
     reader.Handler("OnNextCard", &PopupShowReward::OnNextCard);
@@ -48,6 +53,7 @@ class PopupShowReward : public BaseDialog {
     if (reward_.listData.empty()) return SetActive(false);
     for (const CardData& card : reward_.listData) Owe(card);
     isShowVideoAds = false;
+    offerOnTurn_ = false;
     objAllReward->SetActive(false);
     bonusOffer_->SetActive(false);
     btnNextCard->SetActive(true);
@@ -81,6 +87,10 @@ class PopupShowReward : public BaseDialog {
     unturned_.at(number).Redeem();
     const CardData& card = reward_.listData[number];
     cardItem->OnShow(card.itemType, card.ID, card.value);
+    cardItem->OnShowComplete = [this, number] {
+      TurnInTray(number);
+      if (std::exchange(offerOnTurn_, false)) StartRoutine(OfferBonus());
+    };
     OnShowTextItemRemaining();
     StopRoutine(hint_);
     hint_ = StartRoutine(HintAtTap());
@@ -90,17 +100,32 @@ class PopupShowReward : public BaseDialog {
     const int remaining = CardCount() - numberCardCurrent - 1;
     txtItemsRemaining->SetNumber(remaining);
     objItemsRemaining->SetActive(true);
-    objItemsRemaining->SetOpacity(remaining > 0 ? 1 : 0.35f);
+    badgeRemaining_->SetOpacity(remaining > 0 ? 1 : 0.35f);
+    for (int i = 0; i < std::ssize(trayCells_); ++i) {
+      trayCells_[i]->SetActive(i < CardCount());
+      trayNow_[i]->SetActive(i == numberCardCurrent);
+      // The card in hand stays face down here until it has turned on the large card.
+      if (i < numberCardCurrent) continue;
+      trayBacks_[i]->SetActive(true);
+      traySlots_[i]->SetActive(false);
+    }
+  }
+
+  void TurnInTray(int number) const {
+    if (number >= std::ssize(traySlots_)) return;
+    traySlots_[number]->SetActive(true);
+    traySlots_[number]->Show(reward_.listData[number].AsItem());
+    trayBacks_[number]->SetActive(false);
   }
 
   void OnNextCard() {
     if (cardItem->isShow) return;
     if (numberCardCurrent + 1 >= CardCount()) return OpenAllReward();
     PlaySound(MenuSoundIndex::OPEN_CARD);
+    const bool isLast = numberCardCurrent + 2 >= CardCount();
+    offerOnTurn_ = isLast && !isShowVideoAds;
+    if (offerOnTurn_) btnNextCard->SetActive(false);
     OnShowCard(numberCardCurrent + 1);
-    if (numberCardCurrent + 1 < CardCount() || isShowVideoAds) return;
-    btnNextCard->SetActive(false);
-    cardItem->OnShowComplete = [this] { StartRoutine(OfferBonus()); };
   }
 
   Routine HintAtTap() {
@@ -166,6 +191,11 @@ class PopupShowReward : public BaseDialog {
   Handle<Node> objAllReward;
   std::vector<Handle<Node>> rows_;
   std::vector<Handle<ItemSlot>> cardsItem2;
+  std::vector<Handle<Node>> trayCells_;
+  std::vector<Handle<ItemSlot>> traySlots_;
+  std::vector<Handle<Node>> trayBacks_;
+  std::vector<Handle<Node>> trayNow_;
+  Handle<Node> badgeRemaining_;
   const Sprite* sprite_NotVideo = nullptr;
   const Sprite* sprite_HasVideo = nullptr;
 
@@ -175,6 +205,8 @@ class PopupShowReward : public BaseDialog {
   int numberCardCurrent = 0;
   /// The bonus card has been taken or declined.
   bool isShowVideoAds = false;
+  /// The card now turning is the last, after which one more is offered.
+  bool offerOnTurn_ = false;
   TaskId hint_ = TaskId::None;
 };
 

@@ -14,6 +14,8 @@ constexpr int kPending = 1;
 constexpr int kDone = 2;
 constexpr float kShortestDelay = 0.1f;
 constexpr float kGap = 24;
+/// How far inside its element's corner the fingertip rests at most.
+constexpr float kLargestInset = 30;
 
 bool OffersATap(const Node& element) {
   bool offers = false;
@@ -119,19 +121,53 @@ void TutorialView1::Update() {
   PointAt(lifted_.element->WorldRect());
 }
 
+// The bubble goes beside the element where the screen has room for it, else above or below; either way it
+// leaves the element and its texts in sight. The hand reaches in from outside, on the side away from the
+// bubble: from the side at mid-height for an element that stands upright beside its bubble, else to a lower
+// corner, so that it hides no caption.
 void TutorialView1::PointAt(const Rect& place) const {
   const Rect screen = GetNode().WorldRect().Expanded(-kGap);
   const Vec2 half = bubble_->Size() / 2.0f;
+  const Vec2 hand = hand_->Size();
   const Vec2 center = place.Center();
-  // Near the bottom the hand comes from above, so that it stays on the screen.
-  const bool isLow = center.y - hand_->Size().y < screen.min.y;
-  hand_->SetWorldPosition(center + Vec2(0, isLow ? place.Height() / 4 : -place.Height() / 4));
-  hand_->SetScale({1, isLow ? -1 : 1});
+  const float inset = std::min(std::min(place.Width(), place.Height()) / 4, kLargestInset);
+  const float roomLeft = place.min.x - screen.min.x;
+  const float roomRight = screen.max.x - place.max.x;
+  const bool toRight = roomRight >= roomLeft;
+  const bool beside = std::max(roomLeft, roomRight) >= 2 * half.x + kGap;
+  const bool sideways = beside && place.Height() >= place.Width();
 
-  const float reach = place.Height() / 2 + half.y + kGap;
-  const float handRoom = std::max(0.0f, hand_->Size().y - place.Height() / 4);
-  const float y = center.y < 0 ? center.y + reach + (isLow ? handRoom : 0) : center.y - reach - handRoom;
-  bubble_->SetWorldPosition(glm::clamp(Vec2(center.x, y), screen.min + half, screen.max - half));
+  // How far the hand reaches out of the element, sideways or to a corner.
+  const float reachOut = sideways ? hand.y - inset : hand.x * (1 - hand_->Pivot().x) - inset;
+  bool handLeft = beside ? toRight : roomLeft > roomRight;
+  if (handLeft && place.min.x - reachOut - kGap < screen.min.x) handLeft = false;
+  if (!handLeft && place.max.x + reachOut + kGap > screen.max.x) handLeft = true;
+  const float tipX = handLeft ? place.min.x + inset : place.max.x - inset;
+  // Near the bottom the hand comes from above, so that it stays on the screen.
+  const bool isLow = !sideways && place.min.y + inset - hand.y < screen.min.y;
+  if (sideways) {
+    hand_->SetWorldPosition(Vec2(tipX, center.y));
+    hand_->SetScale(1);
+    hand_->SetRotation(handLeft ? -90 : 90);
+  } else {
+    hand_->SetWorldPosition(Vec2(tipX, isLow ? place.max.y - inset : place.min.y + inset));
+    hand_->SetScale({handLeft ? -1 : 1, isLow ? -1 : 1});
+    hand_->SetRotation(0);
+  }
+
+  Vec2 at;
+  if (beside) {
+    // A hand that had to turn towards the bubble pushes it further out.
+    const float handRoom = handLeft == toRight ? 0 : std::max(0.0f, reachOut);
+    const float offset = half.x + kGap + handRoom;
+    at = Vec2(toRight ? place.max.x + offset : place.min.x - offset, center.y);
+  } else {
+    const float reach = place.Height() / 2 + half.y + kGap;
+    const float handRoom = std::max(0.0f, hand.y - inset);
+    at = Vec2(center.x,
+              center.y < 0 ? center.y + reach + (isLow ? handRoom : 0) : center.y - reach - handRoom);
+  }
+  bubble_->SetWorldPosition(glm::clamp(at, screen.min + half, screen.max - half));
 }
 
 void TutorialView1::OnTapShade() {

@@ -13,6 +13,12 @@
 #include "progression/pvp/PortraitGrid.h"
 
 namespace ink {
+namespace {
+
+/// The avatars in a row of the grid; below a single row the panel tells where more come from.
+constexpr std::size_t kAvatarsInRow = 4;
+
+}  // namespace
 
 INK_COMPONENT(PopupPvpEditProfile);
 
@@ -21,6 +27,7 @@ void PopupPvpEditProfile::Load(TemplateReader& reader) {
   reader.Bind("placeholder", placeholder_);
   reader.Bind("tfContent", tfContent);
   reader.Bind("preview", preview_);
+  reader.Bind("txtMoreAvatars", moreAvatars_);
   reader.Handler("OnBack", &PopupPvpEditProfile::OnBack);
   tfContent->onClick = [this](int index) { OnCallbackIconItem(index); };
 }
@@ -37,6 +44,7 @@ void PopupPvpEditProfile::Show(Action onClosed) {
     if (!hero.getUnlocked()) continue;
     for (int level = 0; level < std::ssize(hero.skin_name); ++level) listProfileIcons.push_back({id, level});
   }
+  moreAvatars_->SetActive(listProfileIcons.size() <= kAvatarsInRow);
   RefreshIconItem();
 }
 

@@ -35,6 +35,7 @@ class PopupPvpEditProfile : public Popup {
   Handle<Text> placeholder_;
   Handle<PortraitGrid> tfContent;
   Handle<PVPPlayerInfo> preview_;
+  Handle<Node> moreAvatars_;
   Action callback;
   std::vector<ProfileIcon> listProfileIcons;
 };
