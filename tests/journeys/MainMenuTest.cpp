@@ -127,5 +127,47 @@ TEST_F(MainMenu, TheArenaOpensOnTheLastBeatenBossTeamAndLocksTheRest) {
   EXPECT_TRUE(Shows("Win in easy mode first"));
 }
 
+TEST_F(MainMenu, TheEpicKeyAndTalentGuidanceWaitForAKeyAndAFirstTalent) {
+  // As the first launch leaves them, with the heroes' guidance behind.
+  Do("set Epickey 1");
+  Do("set MenuView 2");
+  Do("set campaign.target.level 5");
+  StartAtMenu();
+  EXPECT_EQ(Prefs::GetInt("epic_key_tutorial"), 0) << "no key in hand";
+  EXPECT_EQ(Prefs::GetInt("TutorialTalents"), 0) << "no talent to learn";
+
+  Saved().AddEpicKey(1, "cheat");
+  Saved().AddSlotTalentUpgrade();
+  Restart();
+  Wait(0.7f);
+  EXPECT_FALSE(CanTap("OnTalent")) << "the shade is over the rest of the menu";
+  Tap("OnShowChest");
+  WaitFor("PopupIAP");
+  Wait(0.7f);
+  EXPECT_EQ(Prefs::GetInt("epic_key_tutorial"), 33) << "the epic chest takes the guidance over";
+  EXPECT_FALSE(CanTap("Back"));
+  CloseDialogs();
+  Tap("OnShowChest");
+  WaitFor("PopupIAP");
+  Wait(0.7f);
+  EXPECT_TRUE(CanTap("Back")) << "the chest's guidance runs once";
+  CloseDialogs();
+
+  Restart();
+  Wait(0.7f);
+  EXPECT_FALSE(CanTap("OnShowChest"));
+  Tap("OnTalent");
+  WaitFor("PopupTalent");
+  Wait(0.7f);
+  EXPECT_EQ(Prefs::GetInt("PopupTalent"), 2) << "the dialog's own guidance follows";
+  CloseDialogs();
+
+  Saved().AddEpicKey(1, "cheat");
+  Restart();
+  Wait(0.7f);
+  EXPECT_TRUE(CanTap("OnTalent")) << "each guidance runs once";
+  EXPECT_TRUE(CanTap("OnShowChest"));
+}
+
 }  // namespace
 }  // namespace ink
