@@ -125,7 +125,7 @@ void MenuView::Setup(const ViewParams* viewParams) {
   DataManager& data = DataManager::I();
   DropRepeatedLeader(GameManager::I());
   data.CheckResetNewDay();
-  Refresh();
+  OnRefreshObjPack();
   OBJ_DAILY_QUESTSA->CloseQuests();
   data.UpdateDailyMission(TypeMission::LOGIN, 1);
   ScheduleGuidanceThatIsDue();
@@ -161,6 +161,11 @@ void MenuView::WalkedIn() {
   ShowTeam();
   if (!tutorialKey->isTutorialRunning() && !tutorialView->isTutorialRunning()) tutorialTalents->OnShow();
   profile_->OnShowProfile();
+}
+
+void MenuView::Refresh() {
+  OnRefreshObjPack();
+  ShowTeam();
 }
 
 void MenuView::WalkedOut() {

@@ -20,7 +20,8 @@ class Text;
 class MenuView : public View {
  public:
   void Setup(const ViewParams* viewParams) override;
-  void Refresh() override { OnRefreshObjPack(); }
+  /// The offers, and the team, which a hero handed over by an offer or a gift changes.
+  void Refresh() override;
   void WalkedIn() override;
   void WalkedOut() override;
   bool OnBackKey() override;
