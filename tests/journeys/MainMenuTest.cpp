@@ -1,5 +1,7 @@
 #include "battle/match/GameManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/time/TrueTime.h"
+#include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
 #include "support/GameFixture.h"
 
@@ -12,6 +14,11 @@ class MainMenu : public GameFixture {
  protected:
   void CloseDialogs() {
     WaitFor([this] { return Back(), Dialogs().empty(); }, "the dialogs to close");
+  }
+
+  static bool IsDotShown(std::string_view button) {
+    const Node* dot = ViewManager::CurrentView()->GetNode().Find(std::string(button) + "/dot");
+    return dot && dot->IsActive();
   }
 };
 
@@ -167,6 +174,20 @@ TEST_F(MainMenu, TheEpicKeyAndTalentGuidanceWaitForAKeyAndAFirstTalent) {
   Wait(0.7f);
   EXPECT_TRUE(CanTap("OnTalent")) << "each guidance runs once";
   EXPECT_TRUE(CanTap("OnShowChest"));
+}
+
+TEST_F(MainMenu, AGiftDotComesUpWhenItsWaitRunsOutWhileTheMenuIsShown) {
+  StartAtMenu();
+  Saved().isCollectDailyGift = true;
+  Saved().isCollectNextDailyGiftByAds = true;
+  Prefs::SetInt("daily_freegift_0", 5);
+  TrueTime::I().time_get_online_reward = 100;
+  Wait(1.1f);
+  ASSERT_FALSE(IsDotShown("btnGifts"));
+  // Four minutes of play have gone by, and nothing else has changed.
+  TrueTime::I().time_get_online_reward = 240;
+  Wait(1.1f);
+  EXPECT_TRUE(IsDotShown("btnGifts"));
 }
 
 }  // namespace

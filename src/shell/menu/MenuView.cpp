@@ -12,6 +12,7 @@
 #include "gui/Sounds.h"
 #include "gui/widgets/TutorialView1.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
 #include "platform/text/Text.h"
@@ -161,6 +162,13 @@ void MenuView::WalkedIn() {
   ShowTeam();
   if (!tutorialKey->isTutorialRunning() && !tutorialView->isTutorialRunning()) tutorialTalents->OnShow();
   profile_->OnShowProfile();
+}
+
+void MenuView::Update() {
+  OnRefreshObjPack();
+  // The chest, gift and spin dots also wait for timers, which raise no event when they run out.
+  const auto second = static_cast<long long>(Time::UnscaledNow());
+  if (std::exchange(dotsDrawnAt_, second) != second) OnRefreshItem();
 }
 
 void MenuView::Refresh() {

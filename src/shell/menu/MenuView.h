@@ -38,7 +38,7 @@ class MenuView : public View {
   };
 
   void OnCreate() override;
-  void Update() override { OnRefreshObjPack(); }
+  void Update() override;
 
   void LoadOffers(TemplateReader& reader);
   void StartGuidanceOrGift();
@@ -75,6 +75,8 @@ class MenuView : public View {
 
   Handle<QuestsDialog> OBJ_DAILY_QUESTSA;
   bool dailyTaskPanelOpen = false;
+  /// The whole second at which the dots were last drawn.
+  long long dotsDrawnAt_ = -1;
 
   Handle<GreyGroup> imgTalent;
   Handle<GreyGroup> imgTournament;
