@@ -131,7 +131,7 @@ class CampaignRoad : public GameFixture {
   /// In the order of preference.
   static constexpr std::array kWaysOn{"CloseAd",     "OnTapShade",    "cardItem/btnFree", "OnSpinFree",
                                       "ButtonClose", "OnClickUnlock", "OnClose",          "OnNo",
-                                      "OnOK",        "OnBack"};
+                                      "OnOK",        "OnBack",        "OnCloseUpgrade",   "Close"};
 
   /// Every dialog and popup that has come up on the way.
   std::set<std::string> seen;
@@ -175,6 +175,7 @@ TEST_F(CampaignRoad, FromTheFirstLaunchPastTheFirstBoss) {
                                   "PopupUnlockNewFeature"}));
 
   Reach("OnStartGame");
+  EXPECT_THAT(seen, testing::Contains("PopupTalent")) << "the menu leads to the first talent";
   Tap("OnNextStory");
   Reach("OnRewardStar");
   const int gemsBeforeStars = Saved().diamond();

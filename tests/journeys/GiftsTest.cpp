@@ -207,5 +207,16 @@ TEST_F(Gifts, ThePiggyBankIsSmashedOnlyWhenFullAndOnceADay) {
   }
 }
 
+TEST_F(Gifts, TheOnlineTabsDotComesUpWhenItsGiftIsDueWhileAnotherTabIsOpen) {
+  Saved().isCollectDailyGift = true;
+  TrueTime::I().time_get_online_reward = 100;
+  Open(OnlineTab::DAILY);
+  const Node& dot = *DialogManager::CurrentDialog()->GetNode().Find("objNotiOnline");
+  ASSERT_FALSE(dot.IsActive());
+  TrueTime::I().time_get_online_reward = 240;
+  Wait(1.1f);
+  EXPECT_TRUE(dot.IsActive());
+}
+
 }  // namespace
 }  // namespace ink

@@ -1,5 +1,7 @@
 #include "battle/match/GameManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/time/TrueTime.h"
+#include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
 #include "support/GameFixture.h"
 
@@ -12,6 +14,11 @@ class MainMenu : public GameFixture {
  protected:
   void CloseDialogs() {
     WaitFor([this] { return Back(), Dialogs().empty(); }, "the dialogs to close");
+  }
+
+  static bool IsDotShown(std::string_view button) {
+    const Node* dot = ViewManager::CurrentView()->GetNode().Find(std::string(button) + "/dot");
+    return dot && dot->IsActive();
   }
 };
 
@@ -125,6 +132,62 @@ TEST_F(MainMenu, TheArenaOpensOnTheLastBeatenBossTeamAndLocksTheRest) {
   Tap("btnNextDif");
   Tap("OnNext3vs3");
   EXPECT_TRUE(Shows("Win in easy mode first"));
+}
+
+TEST_F(MainMenu, TheEpicKeyAndTalentGuidanceWaitForAKeyAndAFirstTalent) {
+  // As the first launch leaves them, with the heroes' guidance behind.
+  Do("set Epickey 1");
+  Do("set MenuView 2");
+  Do("set campaign.target.level 5");
+  StartAtMenu();
+  EXPECT_EQ(Prefs::GetInt("epic_key_tutorial"), 0) << "no key in hand";
+  EXPECT_EQ(Prefs::GetInt("TutorialTalents"), 0) << "no talent to learn";
+
+  Saved().AddEpicKey(1, "cheat");
+  Saved().AddSlotTalentUpgrade();
+  Restart();
+  Wait(0.7f);
+  EXPECT_FALSE(CanTap("OnTalent")) << "the shade is over the rest of the menu";
+  Tap("OnShowChest");
+  WaitFor("PopupIAP");
+  Wait(0.7f);
+  EXPECT_EQ(Prefs::GetInt("epic_key_tutorial"), 33) << "the epic chest takes the guidance over";
+  EXPECT_FALSE(CanTap("Back"));
+  CloseDialogs();
+  Tap("OnShowChest");
+  WaitFor("PopupIAP");
+  Wait(0.7f);
+  EXPECT_TRUE(CanTap("Back")) << "the chest's guidance runs once";
+  CloseDialogs();
+
+  Restart();
+  Wait(0.7f);
+  EXPECT_FALSE(CanTap("OnShowChest"));
+  Tap("OnTalent");
+  WaitFor("PopupTalent");
+  Wait(0.7f);
+  EXPECT_EQ(Prefs::GetInt("PopupTalent"), 2) << "the dialog's own guidance follows";
+  CloseDialogs();
+
+  Saved().AddEpicKey(1, "cheat");
+  Restart();
+  Wait(0.7f);
+  EXPECT_TRUE(CanTap("OnTalent")) << "each guidance runs once";
+  EXPECT_TRUE(CanTap("OnShowChest"));
+}
+
+TEST_F(MainMenu, AGiftDotComesUpWhenItsWaitRunsOutWhileTheMenuIsShown) {
+  StartAtMenu();
+  Saved().isCollectDailyGift = true;
+  Saved().isCollectNextDailyGiftByAds = true;
+  Prefs::SetInt("daily_freegift_0", 5);
+  TrueTime::I().time_get_online_reward = 100;
+  Wait(1.1f);
+  ASSERT_FALSE(IsDotShown("btnGifts"));
+  // Four minutes of play have gone by, and nothing else has changed.
+  TrueTime::I().time_get_online_reward = 240;
+  Wait(1.1f);
+  EXPECT_TRUE(IsDotShown("btnGifts"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "battle/match/GameManager.h"
 #include "core/config/ConfigDataManager.h"
 #include "core/heroes/RandomPicks.h"
 #include "core/save/DateTimeHelper.h"
 #include "economy/offers/OfferParams.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/system/Prefs.h"
+#include "platform/text/Casing.h"
 #include "services/ads/AdsManager.h"
 #include "support/GameFixture.h"
 
@@ -48,6 +50,17 @@ TEST_F(Offers, ASingleHeroComboUnlocksFirstAndCountsOnlyItsFragments) {
   EXPECT_EQ(Saved().diamond(), 4000);
   EXPECT_EQ(Saved().GetFragment(9), 10);
   EXPECT_EQ(Prefs::GetInt("PopupComboPelgrin"), 1);
+}
+
+TEST_F(Offers, AHeroTakenOverTheMenuLeadsTheTeamItShows) {
+  const std::string leader = ToUpper(ConfigDataManager::Hero(0).name);
+  ASSERT_TRUE(Shows(leader));
+  Take("PopupComboPelgrin");
+  Back();
+  Collect();
+  EXPECT_TRUE(Shows(ToUpper(ConfigDataManager::Hero(9).name)));
+  EXPECT_FALSE(Shows(leader)) << "slot 1 now holds the new hero";
+  EXPECT_TRUE(Shows(std::to_string(GameManager::I().GetTotalPowerSaved())));
 }
 
 TEST_F(Offers, LockedHeroesArePresentedInTurnWithNoPack) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/config/ConfigDataManager.h"
+#include "core/time/CurrentUser.h"
 #include "economy/grants/BuyPackDialogParams.h"
 #include "economy/grants/RewardParams.h"
 #include "gui/Prompts.h"
@@ -33,6 +34,11 @@ class Shop : public GameFixture {
   void RestartAt(std::string now) {
     driver.Options().engine.now = std::move(now);
     Restart();
+  }
+
+  static bool IsDotShown(std::string_view tab) {
+    const Node* dot = DialogManager::CurrentDialog()->GetNode().Find(std::string(tab) + "/dot");
+    return dot && dot->IsActive();
   }
 
   static int Fragments() {
@@ -264,6 +270,15 @@ TEST_F(Shop, AFragmentCellStaysSoldUntilTheReset) {
   Wait(0.5f);
   EXPECT_TRUE(CanTap("cell1/BtnBuy"));
   EXPECT_EQ(Saved().diamond(), 0);
+}
+
+TEST_F(Shop, AFreeGemsDotComesUpWhenTheCooldownEndsWhileTheShopIsOpen) {
+  CurrentUser::main().freeGemVideoSchedule.OnResetTimer();
+  OpenShop(CHEST);
+  Wait(1.1f);
+  ASSERT_FALSE(IsDotShown("tabGems"));
+  Wait(121);
+  EXPECT_TRUE(IsDotShown("tabGems"));
 }
 
 }  // namespace

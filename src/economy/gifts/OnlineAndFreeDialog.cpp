@@ -5,6 +5,7 @@
 #include "gui/Sounds.h"
 #include "gui/dialogs/CloseWithClick.h"
 #include "gui/dialogs/DialogManager.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/ui/Toggle.h"
 
@@ -44,8 +45,10 @@ class OnlineAndFreeDialog : public BaseDialog {
   }
 
  private:
+  // Each second, since the online gift's wait raises no event when it runs out.
   void Update() override {
-    if (day_.HasDayChanged()) CheckNoti();
+    const auto second = static_cast<long long>(Time::UnscaledNow());
+    if (day_.HasDayChanged() || std::exchange(dotsDrawnAt_, second) != second) CheckNoti();
   }
 
   void OnToggle(int index) {
@@ -79,6 +82,8 @@ class OnlineAndFreeDialog : public BaseDialog {
   Handle<Node> objNotiFree;
   Handle<Node> objNotiDaily;
   DayWatch day_;
+  /// The whole second at which the dots were last drawn.
+  long long dotsDrawnAt_ = -1;
 };
 
 }  // namespace

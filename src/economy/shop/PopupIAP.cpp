@@ -8,6 +8,7 @@
 #include "gui/Sounds.h"
 #include "gui/dialogs/CloseWithClick.h"
 #include "gui/widgets/TutorialView1.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Toggle.h"
@@ -63,6 +64,12 @@ void PopupIAP::OnDisable() {
   // Otherwise the last panel would wake with the next showing, before `Setup` has chosen one.
   for (const Tab& tab : tabs_) tab.panel->SetActive(false);
   BaseDialog::OnDisable();
+}
+
+// The dots wait for timers too, which raise no event when they run out.
+void PopupIAP::Update() {
+  const auto second = static_cast<long long>(Time::UnscaledNow());
+  if (std::exchange(dotsDrawnAt_, second) != second && isShow) ShowCoin();
 }
 
 void PopupIAP::GoToPanel(TypePopup panelNumber) {

@@ -40,6 +40,7 @@ class PopupIAP : public BaseDialog {
 
   void OnCreate() override;
   void OnDisable() override;
+  void Update() override;
   void OnTab(int panelNumber) { GoToPanel(static_cast<TypePopup>(panelNumber)); }
   void ShowPanel(TypePopup target) const;
   void ShowCoin() const;
@@ -55,6 +56,8 @@ class PopupIAP : public BaseDialog {
   std::vector<Color> colorsNameTab;
   /// The shopkeepers' usual look, and their look during the double sale.
   std::vector<std::string> skin;
+  /// The whole second at which the dots were last drawn.
+  long long dotsDrawnAt_ = -1;
 };
 
 }  // namespace ink

@@ -69,7 +69,8 @@ Routine TutorialView1::Advance() {
   shown_->SetActive(false);
   co_await UnscaledSeconds(
       std::max(next_ < steps_.size() ? steps_[next_].delay : lastDelay_, kShortestDelay));
-  Prefs::SetInt(viewname, kDone);
+  // From pending only: the host may have moved its key on to a stage of its own meanwhile.
+  if (IsScheduled(viewname)) Prefs::SetInt(viewname, kDone);
   if (next_ >= steps_.size()) {
     SetActive(false);
     co_return;

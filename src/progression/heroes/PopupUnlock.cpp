@@ -64,7 +64,8 @@ class PopupUnlock : public BaseDialog {
     StopAllRoutines();
     StartRoutine(AllowClosing());
     Team::AnnouncePower();
-    if (ViewManager::CurrentIndex() == ViewIndex::ShopView) ViewManager::RefreshView();
+    // The screen behind may show the team that the new hero has just joined.
+    ViewManager::RefreshView();
   }
 
  private:

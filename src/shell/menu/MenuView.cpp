@@ -12,6 +12,7 @@
 #include "gui/Sounds.h"
 #include "gui/widgets/TutorialView1.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/system/Prefs.h"
 #include "platform/text/Text.h"
@@ -28,6 +29,12 @@ namespace {
 
 constexpr std::string_view kFirstArrivalKey = "3vs3.menu.show.first";
 constexpr int kOffersLevel = 2;
+/// The guidance that the first launch leaves pending for the epic key, and the menu's own overlays.
+constexpr std::string_view kEpicKeyLeftPending = "Epickey";
+constexpr std::string_view kEpicKeyGuidance = "epic_key_tutorial";
+constexpr std::string_view kTalentGuidance = "TutorialTalents";
+constexpr std::string_view kShopGuidance = "MenuView";
+constexpr int kGuidanceTaken = 2;
 
 int TotalLevel() { return GameManager::I().GetTotalLevel(); }
 
@@ -47,6 +54,20 @@ void DropRepeatedLeader(TeamSlots& team) {
   for (StoredInt* slot : {&team.player2, &team.player3}) {
     if (slot->Get() == team.player) *slot = TeamSlots::kEmpty;
   }
+}
+
+/// The epic-key and talent overlays wait for what they speak of: a key in hand, and a first talent to learn
+/// behind an open button. Each is scheduled once, and not on an arrival that brings the heroes' guidance.
+void ScheduleGuidanceThatIsDue() {
+  const DataManager& data = DataManager::I();
+  if (TutorialView1::IsScheduled(kShopGuidance) && MenuRules::isTutorialShop()) return;
+  if (TutorialView1::IsScheduled(kEpicKeyLeftPending) && data.epickey() > 0) {
+    Prefs::SetInt(kEpicKeyLeftPending, kGuidanceTaken);
+    TutorialView1::Schedule(kEpicKeyGuidance);
+  }
+  const bool isFirstTalentDue =
+      TotalLevel() >= MenuRules::kTalentLevel && data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0;
+  if (isFirstTalentDue && Prefs::GetInt(kTalentGuidance) == 0) TutorialView1::Schedule(kTalentGuidance);
 }
 
 void ShowOffersOnce() {
@@ -105,9 +126,10 @@ void MenuView::Setup(const ViewParams* viewParams) {
   DataManager& data = DataManager::I();
   DropRepeatedLeader(GameManager::I());
   data.CheckResetNewDay();
-  Refresh();
+  OnRefreshObjPack();
   OBJ_DAILY_QUESTSA->CloseQuests();
   data.UpdateDailyMission(TypeMission::LOGIN, 1);
+  ScheduleGuidanceThatIsDue();
   StartGuidanceOrGift();
   if (data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0) TutorialView1::Schedule("PopupTalent");
   // Before the locks are drawn, since the win may be the one that lifts them.
@@ -138,8 +160,20 @@ void MenuView::WalkedIn() {
     return Log::Warning("[MenuView] configHeroData chưa load xong, bỏ qua WalkedIn()");
   }
   ShowTeam();
-  if (!tutorialKey->isTutorialRunning()) tutorialTalents->OnShow();
+  if (!tutorialKey->isTutorialRunning() && !tutorialView->isTutorialRunning()) tutorialTalents->OnShow();
   profile_->OnShowProfile();
+}
+
+void MenuView::Update() {
+  OnRefreshObjPack();
+  // The chest, gift and spin dots also wait for timers, which raise no event when they run out.
+  const auto second = static_cast<long long>(Time::UnscaledNow());
+  if (std::exchange(dotsDrawnAt_, second) != second) OnRefreshItem();
+}
+
+void MenuView::Refresh() {
+  OnRefreshObjPack();
+  ShowTeam();
 }
 
 void MenuView::WalkedOut() {

@@ -20,7 +20,8 @@ class Text;
 class MenuView : public View {
  public:
   void Setup(const ViewParams* viewParams) override;
-  void Refresh() override { OnRefreshObjPack(); }
+  /// The offers, and the team, which a hero handed over by an offer or a gift changes.
+  void Refresh() override;
   void WalkedIn() override;
   void WalkedOut() override;
   bool OnBackKey() override;
@@ -37,7 +38,7 @@ class MenuView : public View {
   };
 
   void OnCreate() override;
-  void Update() override { OnRefreshObjPack(); }
+  void Update() override;
 
   void LoadOffers(TemplateReader& reader);
   void StartGuidanceOrGift();
@@ -74,6 +75,8 @@ class MenuView : public View {
 
   Handle<QuestsDialog> OBJ_DAILY_QUESTSA;
   bool dailyTaskPanelOpen = false;
+  /// The whole second at which the dots were last drawn.
+  long long dotsDrawnAt_ = -1;
 
   Handle<GreyGroup> imgTalent;
   Handle<GreyGroup> imgTournament;
