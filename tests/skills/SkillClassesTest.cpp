@@ -205,6 +205,31 @@ TEST_F(SkillClasses, RemoveKiBlastsUnlessTheyAreOfTheFewThatDoNot) {
   }
 }
 
+// A jolt moves by whole units, -30 to 29 on each axis, and never to within 40 of the stage's edges.
+TEST_F(SkillClasses, AJoltIsSmallWholeAndKeepsClearOfTheEdges) {
+  Begin();
+  const Vec2 centre{0, 150};
+  Vec2 least{0};
+  Vec2 most{0};
+  for (int draw = 0; draw < 2000; ++draw) {
+    npc->SetPosition(centre);
+    BaseSkill::Jolt(*npc);
+    const Vec2 moved = npc->Position() - centre;
+    ASSERT_EQ(moved, glm::round(moved));
+    least = glm::min(least, moved);
+    most = glm::max(most, moved);
+  }
+  EXPECT_EQ(least, Vec2(-30));
+  EXPECT_EQ(most, Vec2(29));
+
+  const MapBounds map = arena.Bounds();
+  for (int draw = 0; draw < 20; ++draw) {
+    npc->SetPosition({map.left + 10, map.ground});
+    BaseSkill::Jolt(*npc);
+    EXPECT_EQ(npc->Position(), Vec2(map.left + 40, map.ground + 40));
+  }
+}
+
 // Their units share out the damage, so a volley without any is refused as it is read.
 TEST_F(SkillClasses, RefuseAVolleyWithoutUnits) {
   for (const std::string xml :
