@@ -51,6 +51,8 @@ const std::vector<Case> kCases = {
     {"RennickUltimate", kTimed + R"(fxTuTemplate="Flare")", "", "nnnnnE", 1, 1.7f, 280},
     {"ZorvBrisko", "", "", "(46)", 0, 0, 10},
     {"UltimateNevik", R"(hitTimer="0.6")", "", "nnnnnE", 0, 2.5f},
+    {"UltimateNevik", R"(isOneHit="true")", "", "E", 0, 0},
+    {"UltimateNevik", R"(useHitTimerCustom="true" hitTimerCustom="0.2 0.4")", "", "nnnnnE", 0, 1.68f},
 
     {"ZorvDrusk", kThree + kCustom + R"(isFlash="true" flashDelta="50")", kPoint, "nnE", 0.42f, 0.65f, 50},
     {"ZorvCressa", kLate + R"(anim2="Cast_Sky" isWaitEndSkill="true" timeEnd="1.5")", kPoint, "nnE", 0.3f, 1.5f},
