@@ -63,6 +63,46 @@ TEST_F(StatesTest, ButtonsActInTheFrameOfTheirPressInAFixedOrder) {
   }
 }
 
+TEST_F(StatesTest, TheWalkTheLastComboStepAndTheChargeEachTryTheirButtonsInTheirOwnOrder) {
+  enum From { Walking, LastStep, Charging };
+  const struct {
+    From from;
+    FightInput input;
+    float ki;
+    StateID expected;
+  } cases[] = {
+      {Walking, {.moveX = 1, .attack = true, .ki = true}, 150, MoveStateID},
+      {Walking, {.teleport = true}, 0, MoveStateID},
+      {Walking, {.teleport = true}, 150, DashStateID},
+      {Walking, {}, 150, IdleStateID},
+      {LastStep, {.attack = true}, 150, AtkComboStateID},
+      {LastStep, {.ki = true, .ultra = true}, 150, UlTraMoveStateID},
+      {LastStep, {.charge = true, .blockHold = true}, 150, BlockStateID},
+      {Charging, {.charge = true, .blockHold = true}, 0, ChargeEnergyStateID},
+      {Charging, {.charge = true, .blockPress = true}, 0, CounterStateID},
+      {Charging, {.attack = true, .zorv = true}, 0, ChargeEnergyStateID},
+      {Charging, {.attack = true, .charge = true}, 0, SuperMoveStateID},
+  };
+  Begin(300);
+  // A ki blast that nobody can pay for stops the walk's choice, but not the last step's.
+  player->baseCharInfos[0].levelPowerInfo[0].normalMoveData.kiCost = 1000;
+  for (const auto& each : cases) {
+    player->StartFight();
+    player->SetKI(each.ki);
+    switch (each.from) {
+      case Walking: player->ChangeState(*player->moveState); break;
+      case Charging: player->ChangeState(*player->chargeEnergyState); break;
+      case LastStep:
+        player->ChangeState(*player->atkComboState.back());
+        Wait(player->currentPowerData().atkData.back().changeTime + 0.05f);
+        break;
+    }
+    arena.input = each.input;
+    Step();
+    EXPECT_EQ(ToString(player->stateID()), ToString(each.expected)) << "case " << &each - cases;
+  }
+}
+
 TEST_F(StatesTest, AComboChainsOnlyInsideItsWindowAndItsLungeStopsAtTheOpponent) {
   Begin(45);
   Press(&FightInput::attack);

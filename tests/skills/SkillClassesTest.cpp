@@ -51,6 +51,8 @@ const std::vector<Case> kCases = {
     {"RennickUltimate", kTimed + R"(fxTuTemplate="Flare")", "", "nnnnnE", 1, 1.7f, 280},
     {"ZorvBrisko", "", "", "(46)", 0, 0, 10},
     {"UltimateNevik", R"(hitTimer="0.6")", "", "nnnnnE", 0, 2.5f},
+    {"UltimateNevik", R"(isOneHit="true")", "", "E", 0, 0},
+    {"UltimateNevik", R"(useHitTimerCustom="true" hitTimerCustom="0.2 0.4")", "", "nnnnnE", 0, 1.68f},
 
     {"ZorvDrusk", kThree + kCustom + R"(isFlash="true" flashDelta="50")", kPoint, "nnE", 0.42f, 0.65f, 50},
     {"ZorvCressa", kLate + R"(anim2="Cast_Sky" isWaitEndSkill="true" timeEnd="1.5")", kPoint, "nnE", 0.3f, 1.5f},
@@ -202,6 +204,31 @@ TEST_F(SkillClasses, RemoveKiBlastsUnlessTheyAreOfTheFewThatDoNot) {
     Cast(0, 80);
     PlayOut();
     EXPECT_EQ(blast.ActiveSelf(), !isRemoved) << name;
+  }
+}
+
+// A jolt moves by whole units, -30 to 29 on each axis, and never to within 40 of the stage's edges.
+TEST_F(SkillClasses, AJoltIsSmallWholeAndKeepsClearOfTheEdges) {
+  Begin();
+  const Vec2 centre{0, 150};
+  Vec2 least{0};
+  Vec2 most{0};
+  for (int draw = 0; draw < 2000; ++draw) {
+    npc->SetPosition(centre);
+    BaseSkill::Jolt(*npc);
+    const Vec2 moved = npc->Position() - centre;
+    ASSERT_EQ(moved, glm::round(moved));
+    least = glm::min(least, moved);
+    most = glm::max(most, moved);
+  }
+  EXPECT_EQ(least, Vec2(-30));
+  EXPECT_EQ(most, Vec2(29));
+
+  const MapBounds map = arena.Bounds();
+  for (int draw = 0; draw < 20; ++draw) {
+    npc->SetPosition({map.left + 10, map.ground});
+    BaseSkill::Jolt(*npc);
+    EXPECT_EQ(npc->Position(), Vec2(map.left + 40, map.ground + 40));
   }
 }
 
