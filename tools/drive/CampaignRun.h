@@ -53,10 +53,11 @@ struct ModeOutcome {
   int points = 0;
 };
 
-/// Plays campaign levels on Easy from whatever save the driver holds, as a player would: the bot works the
-/// fight controls, the results and the star tracks' free gems are claimed without videos, and the coins, gems
-/// and fragments won go into the team between fights. No shop, offer or paid track is used, no video but the
-/// one that the first hero's offer insists on, and no life is spent.
+/// Plays campaign levels from whatever save the driver holds, as a player would: the bot works the fight
+/// controls, the results, the star tracks' free gems and the achievements are claimed without videos, and the
+/// coins, gems and fragments won go into the team between fights, other heroes' fragments traded in for gems
+/// where a rank-up lacks them. No shop, offer or paid track is used, no video but the one that the first
+/// hero's offer insists on, and no life is spent.
 class CampaignRun {
  public:
   CampaignRun(Driver& driver, CampaignStyle style) : driver_(driver), style_(style) {}
