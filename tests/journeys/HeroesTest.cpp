@@ -108,7 +108,7 @@ TEST_F(Heroes, ALevelGivesWhatWasPromisedUntilTheRankCapsIt) {
 }
 
 TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
-  Saved().AddFragment(0, 9, "test");
+  Saved().AddFragment(0, Hero(0).ValueStoneRequire() - 1, "test");
   Prefs::SetInt("hero00level", 29);
   const HeroFigures promised = HeroFigures::AtNextRank(Hero(0));
   Visit(0);
@@ -139,7 +139,8 @@ TEST_F(Heroes, RanksUpByPaymentAndThenByVideosWithinTheDaysQuota) {
   EXPECT_TRUE(Shows("0/25"));
   ExpectRefused("OnRankUpVideo", "refresh tomorrow");
   Back();
-  EXPECT_TRUE(Shows("0/30")) << "the screen below knows the new rank";
+  EXPECT_TRUE(Shows("0/" + std::to_string(Hero(0).ValueStoneRequire())))
+      << "the screen below knows the new rank";
 }
 
 TEST_F(Heroes, AHeroFightsWithTheFiguresThatTheScreenShows) {

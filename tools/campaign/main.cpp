@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/config/GameConfig.h"
+#include "core/save/TournamentData.h"
 #include "drive/CampaignRun.h"
 #include "platform/base/FromText.h"
 #include "platform/base/Log.h"
@@ -31,6 +32,10 @@ struct Settings {
   CampaignStyle style;
   int seed = 1;
   int parallel = 1;
+  /// What the grown team plays once the Easy levels have fallen.
+  bool isHard = false;
+  int tournaments = 0;
+  int events = 0;
 };
 
 int ReadNumber(std::string_view text) {
@@ -61,17 +66,33 @@ int RunJob(const Settings& settings, const Job& job) {
   Driver driver(
       {.engine = {.seed = static_cast<std::uint64_t>(settings.seed), .now = "2026-01-05T10:00:00"}});
   CampaignRun run(driver, settings.style);
-  for (int chapter = job.firstChapter; chapter <= job.lastChapter; ++chapter) {
-    for (const int level : settings.levels) {
-      run.ArriveAt(level - 1, chapter - 1);
-      const LevelOutcome outcome = run.Play(level - 1, chapter - 1);
-      fmt::print("{}\n", Describe(outcome));
-      std::fflush(stdout);
-      // The levels after a lost one are out of reach on this save.
-      if (!outcome.isWon) return EXIT_FAILURE;
+  const auto playChapters = [&](int difficulty) {
+    for (int chapter = job.firstChapter; chapter <= job.lastChapter; ++chapter) {
+      for (const int level : settings.levels) {
+        if (difficulty == 0) run.ArriveAt(level - 1, chapter - 1);
+        const LevelOutcome outcome = run.Play(level - 1, chapter - 1, difficulty);
+        fmt::print("{}{}\n", difficulty == 0 ? "" : "hard ", Describe(outcome));
+        std::fflush(stdout);
+        // The levels after a lost one are out of reach on this save.
+        if (!outcome.isWon) return false;
+      }
     }
+    return true;
+  };
+  if (!playChapters(0)) return EXIT_FAILURE;
+  bool isAllWon = !settings.isHard || playChapters(1);
+  for (int bracket = 0; bracket < settings.tournaments; ++bracket) {
+    const std::vector<ModeOutcome> rounds = run.PlayTournament();
+    for (const ModeOutcome& round : rounds) fmt::print("{}\n", Describe(round));
+    isAllWon = isAllWon && rounds.size() == TournamentData::kPlayedRounds && rounds.back().isWon;
   }
-  return driver.ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  for (int fight = 0; fight < settings.events; ++fight) {
+    const ModeOutcome outcome = run.PlayEvent();
+    fmt::print("{}\n", Describe(outcome));
+    isAllWon = isAllWon && outcome.isWon;
+  }
+  std::fflush(stdout);
+  return isAllWon && driver.ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// Each job in a process of its own, since the game is one per process.
@@ -115,6 +136,9 @@ int main(int argc, char** argv) {
   app.add_option("--upgrades", settings.style.upgrades,
                  "Level-ups to buy in all (default: what the coins allow)");
   app.add_flag("--beginner", isBeginner, "Only walk up and attack");
+  app.add_flag("--hard", settings.isHard, "Then play the same levels on Hard");
+  app.add_option("--tournaments", settings.tournaments, "Then play this many tournament brackets");
+  app.add_option("--events", settings.events, "Then fight the event's bosses this many times");
   app.add_flag("--still", isStill, "Touch nothing");
   try {
     app.parse(argc, argv);

@@ -11,12 +11,14 @@
 #include "core/config/ConfigDataManager.h"
 #include "core/match/PlayState.h"
 #include "core/save/DataManager.h"
+#include "core/save/TournamentData.h"
 #include "drive/Controls.h"
 #include "drive/Samples.h"
 #include "economy/extras/StarTrack.h"
 #include "fight/BaseCharacter.h"
 #include "platform/base/Time.h"
 #include "progression/heroes/HeroPayments.h"
+#include "progression/quests/QuestRules.h"
 #include "shell/fight/WinRules.h"
 #include "shell/menu/CampaignProgress.h"
 
@@ -32,6 +34,8 @@ constexpr float kLongestClaim = 30;
 constexpr float kGlance = 0.25f;
 constexpr int kMostReplaysAfterLoss = 40;
 constexpr const char* kLocation = "Campaign";
+constexpr const char* kConvertLocation = "PopupConvert";
+constexpr std::array kEventBosses{86, 87, 88};
 
 /// What a player taps after a fight to take what is free and move on, in the order of preference. Videos,
 /// purchases and offers are never among them, but for the one that is the only way on: the first hero who
@@ -83,16 +87,18 @@ std::optional<std::pair<int, int>> WonBefore(int level, int map) {
 
 }  // namespace
 
-LevelOutcome CampaignRun::Play(int level, int map) {
+LevelOutcome CampaignRun::Play(int level, int map, int difficulty) {
   LevelOutcome outcome{.map = map, .level = level};
   while (outcome.tries < style_.tries) {
     Spend();
     ChooseTeam();
+    outcome.heroes.clear();
+    for (const HeroDataRecord* hero : Team()) outcome.heroes.push_back(hero->id);
     for (const HeroDataRecord* hero : Team()) outcome.teamLevels.push_back(hero->getLevel() + 1);
     outcome.power = 0;
     for (const HeroDataRecord* hero : Team()) outcome.power += Power(*hero);
     ++outcome.tries;
-    const Fight fight = FightOnce(level, map);
+    const Fight fight = FightOnce(level, map, difficulty);
     outcome.aiLevel = GameManager::I().GetEnemyAILevel();
     outcome.seconds = fight.seconds;
     outcome.draws += fight.isDraw;
@@ -105,6 +111,7 @@ LevelOutcome CampaignRun::Play(int level, int map) {
   }
   Spend();
   outcome.gems = DataManager::I().diamond();
+  outcome.trades = trades_;
   for (const HeroDataRecord* hero : Team())
     outcome.fragments.push_back(DataManager::I().GetFragment(hero->id));
   return outcome;
@@ -118,7 +125,7 @@ void CampaignRun::Grind(int level, int map, LevelOutcome& outcome) {
   if (!won) return;
   for (int replay = 0; replay < kMostReplaysAfterLoss; ++replay) {
     ++outcome.replays;
-    FightOnce(won->first, won->second);
+    FightOnce(won->first, won->second, kEasy);
     if (Spend()) return;
   }
 }
@@ -146,15 +153,43 @@ void CampaignRun::ArriveAt(int level, int map) {
   Spend();
 }
 
-CampaignRun::Fight CampaignRun::FightOnce(int level, int map) {
+CampaignRun::Fight CampaignRun::FightOnce(int level, int map, int difficulty) {
   ReachMenus(driver_);
   GameManager& match = GameManager::I();
   match.gameMode = GameMode::VERSUS;
-  match.dif = kEasy;
+  match.dif = difficulty;
   PlayState::I().LevelSelected() = level;
   PlayState::I().MapSelected() = map;
   match.SetNPCThisLevel();
   match.OnPlay();
+  const Fight fight = Fought();
+  if (!fight.isDraw) ClaimResult(fight.isWon);
+  return fight;
+}
+
+CampaignRun::Fight CampaignRun::FightMode(GameMode mode, std::array<int, 3> opponents) {
+  ReachMenus(driver_);
+  ChooseTeam();
+  GameManager& match = GameManager::I();
+  match.gameMode = mode;
+  match.dif = kEasy;
+  match.npc = opponents[0];
+  match.npc2 = opponents[1];
+  match.npc3 = opponents[2];
+  match.OnPlay();
+  const Fight fight = Fought();
+  // Through the advertisement and the result, which pays as it shows, to its way home.
+  const auto isHome = [] {
+    const std::vector<ReachableControl> controls = ReachableControls();
+    return !InGameManager::Existing() || IsOffered(controls, "OnNext") || IsOffered(controls, "OnHome");
+  };
+  if (!fight.isDraw) FollowFreeWays(isHome);
+  ReachMenus(driver_);
+  return fight;
+}
+
+/// The battle that has just been started, fought to its end.
+CampaignRun::Fight CampaignRun::Fought() {
   const auto isFighting = [] {
     const InGameManager* battle = InGameManager::Existing();
     return battle && battle->isFighting;
@@ -169,11 +204,38 @@ CampaignRun::Fight CampaignRun::FightOnce(int level, int map) {
   driver_.Run("bot off");
   // The revive offer is turned down: a player who pays nothing has nothing to revive with.
   if (!battle.isEndBattle && Time::Scale() == 0) driver_.Run("tap OnNoThank");
-  const Fight fight{.isWon = isOver && !battle.Player()->isDead() && battle.NPC()->isDead(),
-                    .isDraw = !isOver,
-                    .seconds = battle.fightTime};
-  if (isOver) ClaimResult(fight.isWon);
-  return fight;
+  return {.isWon = isOver && !battle.Player()->isDead() && battle.NPC()->isDead(),
+          .isDraw = !isOver,
+          .seconds = battle.fightTime};
+}
+
+std::vector<ModeOutcome> CampaignRun::PlayTournament() {
+  ReachMenus(driver_);
+  DataManager& data = DataManager::I();
+  if (data.tournamentData.roundCurrent >= TournamentData::kPlayedRounds) data.ResetTournamentData();
+  std::vector<ModeOutcome> rounds;
+  while (data.tournamentData.roundCurrent < TournamentData::kPlayedRounds) {
+    const int round = data.tournamentData.roundCurrent;
+    const TournamentNodeData& rival = data.tournamentData.rounds.at(round).nodes.at(1);
+    const int gems = data.diamond();
+    const Fight fight = FightMode(GameMode::TOURNAMENT, {rival.CharId, rival.CharId2, rival.CharId3});
+    rounds.push_back(
+        {fmt::format("tournament round {}", round + 1), fight.isWon, fight.seconds, data.diamond() - gems});
+    if (!fight.isWon) {
+      // A fight that ran out of time is no win, and the bracket is played out as after a knock-out.
+      if (fight.isDraw) data.OnLoseTournament();
+      break;
+    }
+  }
+  data.ResetTournamentData();
+  return rounds;
+}
+
+ModeOutcome CampaignRun::PlayEvent() {
+  ReachMenus(driver_);
+  const int points = DataManager::I().HelvikPoint;
+  const Fight fight = FightMode(GameMode::EVENT_HELVIK, kEventBosses);
+  return {"boss event", fight.isWon, fight.seconds, DataManager::I().HelvikPoint - points};
 }
 
 void CampaignRun::ClaimResult(bool isWon) {
@@ -226,6 +288,7 @@ void CampaignRun::ChooseTeam() {
 bool CampaignRun::Spend() {
   ReachMenus(driver_);
   ClaimStars();
+  ClaimAchievements();
   bool isBought = false;
   while (Unlock() || RankUp()) isBought = true;
   ChooseTeam();
@@ -246,6 +309,17 @@ void CampaignRun::ClaimStars() {
     }
   }
   data.SaveRewardStar();
+}
+
+/// The gems of the achievements that the run has reached, as the quests dialog hands them out.
+void CampaignRun::ClaimAchievements() {
+  for (const ConfigDailyMissionRecord& achievement : ConfigDataManager::I().configAchivement.records) {
+    while (Quests::OfAchievement(achievement).status == QuestStatus::Reached) {
+      const std::optional<Item> reward = Quests::ClaimAchievement(achievement);
+      if (!reward) break;
+      reward->Grant(Quests::kLocation);
+    }
+  }
 }
 
 /// The cheapest level-up in the team first, as long as the coins last.
@@ -269,20 +343,45 @@ bool CampaignRun::LevelUp() {
   return true;
 }
 
+/// A team member at its level cap ranks up when the gems pay for it, the cheapest first. Fragments that it
+/// lacks are traded in, one for one and for gems, from the heroes outside the team that hold the most.
 bool CampaignRun::RankUp() {
-  for (const HeroDataRecord* hero : Team()) {
-    if (!hero->isShowRankup() || !IsAtLevelCap(*hero)) continue;
-    const DataManager& data = DataManager::I();
-    if (data.GetFragment(hero->id) < hero->ValueStoneRequire() ||
-        data.diamond() < HeroPayments::RankUpGems(*hero)) {
-      continue;
-    }
-    HeroPayments::PayForRank(*hero);
-    hero->OnUpRank();
-    GameManager::I().InvalidateCache();
-    return true;
+  DataManager& data = DataManager::I();
+  std::vector<const HeroDataRecord*> team = Team();
+  std::vector<int> spare;
+  const ConfigHeroData& table = ConfigDataManager::I().configHeroData;
+  for (int id = 0; id < table.Count(); ++id) {
+    const bool isInTeam =
+        std::ranges::any_of(team, [&](const HeroDataRecord* hero) { return hero->id == id; });
+    if (!isInTeam && data.GetFragment(id) > 0) spare.push_back(id);
   }
-  return false;
+  int spareFragments = 0;
+  for (const int id : spare) spareFragments += data.GetFragment(id);
+  const auto missing = [&](const HeroDataRecord* hero) {
+    return std::max(0, hero->ValueStoneRequire() - data.GetFragment(hero->id));
+  };
+  const auto price = [&](const HeroDataRecord* hero) {
+    return missing(hero) * HeroPayments::ConvertGems(hero->getRank()) + HeroPayments::RankUpGems(*hero);
+  };
+  std::erase_if(team, [&](const HeroDataRecord* hero) {
+    return !hero->isShowRankup() || !IsAtLevelCap(*hero) || missing(hero) > spareFragments ||
+           data.diamond() < price(hero);
+  });
+  if (team.empty()) return false;
+  const HeroDataRecord& hero = **std::ranges::min_element(team, {}, price);
+  for (int trade = missing(&hero); trade > 0; --trade) {
+    const int from = *std::ranges::max_element(spare, {}, [&](int id) { return data.GetFragment(id); });
+    data.SpendDiamond(HeroPayments::ConvertGems(hero.getRank()), kConvertLocation);
+    data.AddFragment(from, -1, kConvertLocation);
+    data.AddFragment(hero.id, 1, kConvertLocation);
+    data.UpdateDailyMission(TypeMission::CONVERT_CARD, 1);
+    data.CountAchievement(TypeMission::CONVERT_CARD);
+    ++trades_;
+  }
+  HeroPayments::PayForRank(hero);
+  hero.OnUpRank();
+  GameManager::I().InvalidateCache();
+  return true;
 }
 
 /// With the fragments won, once the campaign lets them unlock the hero.
@@ -304,15 +403,21 @@ bool CampaignRun::Unlock() {
   return false;
 }
 
+std::string Describe(const ModeOutcome& outcome) {
+  return fmt::format("{:<18} {:<4} {:5.1f} s  points {}", outcome.name, outcome.isWon ? "won" : "LOST",
+                     outcome.seconds, outcome.points);
+}
+
 std::string Describe(const LevelOutcome& outcome) {
   const bool isBoss = outcome.level % 5 == 4;
   const auto list = [](const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ",")); };
   return fmt::format(
-      "{:>2}.{:<2} {:<4} {:<4} {:5.1f} s {:>2} tries {:>3} replays {:>2} draws  levels {:<8} "
-      "power {:>6} ai {:>2}  gems {:>5} fragments {}",
+      "{:>2}.{:<2} {:<4} {:<4} {:5.1f} s {:>2} tries {:>3} replays {:>2} draws  heroes {:<8} levels {:<8} "
+      "power {:>6} ai {:>2}  gems {:>5} fragments {} traded {}",
       outcome.map + 1, outcome.level + 1, isBoss ? "boss" : "", outcome.isWon ? "won" : "LOST",
-      outcome.seconds, outcome.tries, outcome.replays, outcome.draws, list(outcome.teamLevels), outcome.power,
-      outcome.aiLevel, outcome.gems, list(outcome.fragments));
+      outcome.seconds, outcome.tries, outcome.replays, outcome.draws, list(outcome.heroes),
+      list(outcome.teamLevels), outcome.power, outcome.aiLevel, outcome.gems, list(outcome.fragments),
+      outcome.trades);
 }
 
 }  // namespace ink

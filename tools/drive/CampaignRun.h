@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/match/GameMode.h"
 #include "drive/Driver.h"
 
 namespace ink {
@@ -30,26 +32,44 @@ struct LevelOutcome {
   int replays = 0;
   /// Fights that ran out of time with both teams standing.
   int draws = 0;
-  /// The team's shown levels and power as it went into the last fight.
+  /// The team's heroes, their shown levels and its power as it went into the last fight.
+  std::vector<int> heroes;
   std::vector<int> teamLevels;
   int power = 0;
   int aiLevel = 0;
   /// Left unspent after the level: gems, and the fragments of the team's members.
   int gems = 0;
   std::vector<int> fragments;
+  /// Fragments of other heroes traded in for the team's rank-ups, over the whole run so far.
+  int trades = 0;
 };
 
-/// Plays campaign levels on Easy from whatever save the driver holds, as a player would: the bot works the
-/// fight controls, the results and the star tracks' free gems are claimed without videos, and the coins, gems
-/// and fragments won go into the team between fights. No shop, offer or paid track is used, no video but the
-/// one that the first hero's offer insists on, and no life is spent.
+/// One fight of another mode, played by the team that the campaign has grown.
+struct ModeOutcome {
+  std::string name;
+  bool isWon = false;
+  float seconds = 0;
+  /// The event's points; the gems paid for a tournament round.
+  int points = 0;
+};
+
+/// Plays campaign levels from whatever save the driver holds, as a player would: the bot works the fight
+/// controls, the results, the star tracks' free gems and the achievements are claimed without videos, and the
+/// coins, gems and fragments won go into the team between fights, other heroes' fragments traded in for gems
+/// where a rank-up lacks them. No shop, offer or paid track is used, no video but the one that the first
+/// hero's offer insists on, and no life is spent.
 class CampaignRun {
  public:
   CampaignRun(Driver& driver, CampaignStyle style) : driver_(driver), style_(style) {}
 
   /// Fights the level until it falls or the tries are spent. Between losses it buys what it can, and when
   /// nothing can be bought it replays the furthest won level for coins until a level-up can be.
-  LevelOutcome Play(int level, int map);
+  LevelOutcome Play(int level, int map, int difficulty = 0);
+
+  /// One bracket, round by round until it is won or lost: one outcome a round played.
+  std::vector<ModeOutcome> PlayTournament();
+  /// One fight against the event's bosses, which is won when all three fall.
+  ModeOutcome PlayEvent();
 
   /// A player who arrives at this level, as though every level before it had been won once: the first-win
   /// coins and gems of those levels are credited and spent. Meant for measuring a later chapter alone.
@@ -62,7 +82,10 @@ class CampaignRun {
     float seconds = 0;
   };
 
-  Fight FightOnce(int level, int map);
+  Fight FightOnce(int level, int map, int difficulty);
+  /// A fight of another mode against these three, from the first move to the way back to the menus.
+  Fight FightMode(GameMode mode, std::array<int, 3> opponents);
+  Fight Fought();
   void Grind(int level, int map, LevelOutcome& outcome);
   bool CanLevelUp() const;
   void ClaimResult(bool isWon);
@@ -73,6 +96,7 @@ class CampaignRun {
   /// Answers whether anything was bought.
   bool Spend();
   void ClaimStars();
+  void ClaimAchievements();
   bool LevelUp();
   bool RankUp();
   bool Unlock();
@@ -80,9 +104,11 @@ class CampaignRun {
   Driver& driver_;
   CampaignStyle style_;
   int upgradesBought_ = 0;
+  int trades_ = 0;
 };
 
 /// One line of the table that the campaign tool prints.
 std::string Describe(const LevelOutcome& outcome);
+std::string Describe(const ModeOutcome& outcome);
 
 }  // namespace ink

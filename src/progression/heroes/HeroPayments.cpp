@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kUnlockTickets = 10;
 constexpr int kGemsPerRank = 1000;
+constexpr int kConvertGemsPerRank = 100;
 constexpr int kVideosPerRank = 10;
 constexpr int kVideoDiscount = 5;
 
@@ -99,6 +100,8 @@ bool PayForRank(const HeroDataRecord& hero) {
 }
 
 int RankUpGems(const HeroDataRecord& hero) { return RankValue(hero.getRank()) * kGemsPerRank; }
+
+int ConvertGems(ERank rank) { return RankValue(rank) * kConvertGemsPerRank; }
 
 int RankUpVideos(const HeroDataRecord& hero) {
   return RankValue(hero.getRank()) * kVideosPerRank - kVideoDiscount;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/CurrencyType.h"
+#include "core/heroes/ERank.h"
 
 namespace ink {
 
@@ -20,6 +21,8 @@ bool PayForRank(const HeroDataRecord& hero);
 /// Beside the fragments, a rank-up costs these gems; or else only these videos.
 int RankUpGems(const HeroDataRecord& hero);
 int RankUpVideos(const HeroDataRecord& hero);
+/// Gems for trading a fragment of another hero into one of a hero of this rank.
+int ConvertGems(ERank rank);
 
 /// Whether the campaign has come far enough for fragments to unlock the hero.
 bool IsFragmentUnlockOpen(const HeroDataRecord& hero);

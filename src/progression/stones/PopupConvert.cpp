@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "progression/heroes/CardHero.h"
+#include "progression/heroes/HeroPayments.h"
 #include "progression/stones/CardConvert.h"
 #include "progression/stones/MergeSplitStone.h"
 #include "services/ads/AdsManager.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr char kLocation[] = "PopupConvert";
 constexpr std::string_view kGuidanceKey = "PopupConvert";
 constexpr std::array<std::string_view, 3> nameTab{"Convert.Title", "Other.Merge", "Other.Split"};
-constexpr int kGemsPerRank = 100;
 
 // The guided trade: its two heroes, and the steps that point at their cards.
 constexpr int kGuidedFrom = 0;
@@ -159,7 +159,7 @@ void PopupConvert::OnSelectCard(int id) {
   PlaySound(MenuSoundIndex::CLICK);
 }
 
-int PopupConvert::Price() const { return kGemsPerRank * RankValue(cardConvert2->rank); }
+int PopupConvert::Price() const { return HeroPayments::ConvertGems(cardConvert2->rank); }
 
 bool PopupConvert::RequireHeroes() const {
   if (cardConvert1->isSelected() && cardConvert2->isSelected()) return true;

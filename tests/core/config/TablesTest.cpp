@@ -33,7 +33,7 @@ TEST_F(TablesTest, AWrongTableStopsTheStartAndIsNamed) {
   };
   const Case cases[] = {
       {"ConfigAI", "\"records\"", "\"rows\"", "records"},
-      {"ConfigAI", "\"defend_rate\": 5,", "\"defend_rate\": 101,", "101"},
+      {"ConfigAI", "\"defend_rate\": 28,", "\"defend_rate\": 101,", "101"},
       {"ConfigBattleMap", "[0, 1, 2]", "[0, 1, 1]", "must differ"},
       {"ConfigBattleMap", "[0, 1, 2]", "[0, 1, 25]", "25"},
       {"ConfigFighter", "\"id\": 7,", "\"id\": 8,", "position"},

@@ -24,7 +24,7 @@ TEST_F(HeroesTest, ProgressOutlastsARestart) {
   EXPECT_TRUE(Hero(2).getUnlocked());
   EXPECT_EQ(Hero(2).getLevel(), 1);
   EXPECT_EQ(Hero(2).getRank(), ERank::A);
-  EXPECT_EQ(Hero(2).ValueStoneRequire(), 30);
+  EXPECT_EQ(Hero(2).ValueStoneRequire(), 12);
   EXPECT_EQ(Hero(2).getMaxLevel_RankCurrent(), 50);
   EXPECT_EQ(CurrentUser::main().currentMaxRank, 2);
   EXPECT_EQ(Prefs::GetInt(Hero(2).saveKey + ".rankuped"), 2);
