@@ -31,7 +31,7 @@ constexpr int kSmallestCopy = 12;
 /// small, where the triangles would cost more than the pixels that they save.
 constexpr int kSmallestCut = 128;
 constexpr int kSmallestCutArea = 300 * 300;
-constexpr int kCellPixels = 16;
+constexpr int kCellPixels = 32;
 /// Cells are worth drawing apart only if this share of the copy or more is empty.
 constexpr double kLeastSaving = 0.2;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+
+namespace ink {
+
+/// Pictures that cost many triangles and seldom change, such as portraits: each is drawn once onto a place
+/// of a shared page, and then shown as one quad, which batches with the others on the page. Places are
+/// squares of 32 to 512 pixels, halved from the page as a tree, and are given back for reuse.
+class Pictures {
+ public:
+  static constexpr int kPageSide = 1024;
+  static constexpr int kSmallestSide = 32;
+
+  /// A place on the page. `uv` spans the whole square.
+  struct Place {
+    int id = -1;
+    Rect pixels;
+    Rect uv;
+
+    bool IsHeld() const { return id >= 0; }
+  };
+
+  Pictures();
+
+  /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full.
+  std::optional<Place> Take(int side);
+  void Give(const Place& place);
+
+  /// Draws `recipe`, in the page's pixels and clipped to the place, onto the place when the page is next
+  /// drawn from, in place of what it showed.
+  void Paint(const Place& place, DrawList recipe);
+  /// Whether the place shows, or is about to show, the last recipe given for it. A place is wiped when the
+  /// device's copy of the page is made anew, as when the window is.
+  bool IsPainted(const Place& place) const;
+
+  const Texture& Page() const { return page_; }
+
+ private:
+  enum class Cell : unsigned char { Free, Split, Taken };
+
+  void PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew);
+  std::optional<int> Find(int node, int nodeSide, int side);
+  Rect PixelsOf(int node) const;
+
+  /// A complete tree of four children to a node: node n's children are 4n + 1 to 4n + 4.
+  std::vector<Cell> cells_;
+  /// By node: the recipe waiting to be drawn there, and whether the page shows it.
+  std::vector<DrawList> due_;
+  std::vector<bool> isDue_;
+  std::vector<bool> isShown_;
+  Texture page_;
+};
+
+}  // namespace ink
