@@ -102,16 +102,13 @@ bool Portrait::DrawPicture(Painter& painter) {
   wanted.phase = glm::ivec2(glm::round(shift * 16.0f));
   const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(wanted.side)};
   if (wanted != drawn_ || !pictures.IsPainted(place_)) {
-    DrawList recipe;
-    Painter page(recipe);
-    page.Reset({{0, 0}, Vec2(Pictures::kPageSide)});
+    Painter page = pictures.Paint(place_);
     page.Clip(pixels);
     page.Transform(
         {{pixelsPerUnit, 0},
          {0, -pixelsPerUnit},
          {pixels.min.x - square.min.x * pixelsPerUnit, pixels.min.y + square.max.y * pixelsPerUnit}});
     DrawFigure(page, wanted.greyed);
-    pictures.Paint(place_, std::move(recipe));
     drawn_ = wanted;
   }
   painter.Quad(pictures.Page(), square,

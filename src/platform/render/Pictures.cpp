@@ -8,6 +8,8 @@ namespace ink {
 namespace {
 
 constexpr int kBranches = 4;
+/// With no device to draw them, recipes are dropped before they pass this, and drawn again when asked for.
+constexpr size_t kMostWaitingPoints = 1 << 15;
 
 /// Nodes in a complete tree from the whole page down to the smallest places.
 constexpr int NodeCount() {
@@ -22,7 +24,6 @@ constexpr int NodeCount() {
 
 Pictures::Pictures()
     : cells_(NodeCount(), Cell::Free),
-      due_(NodeCount()),
       isDue_(NodeCount(), false),
       isShown_(NodeCount(), false),
       page_(kPageSide, kPageSide,
@@ -60,8 +61,8 @@ std::optional<int> Pictures::Find(int node, int nodeSide, int side) {
 void Pictures::Give(const Place& place) {
   if (!place.IsHeld() || place.id >= std::ssize(cells_) || cells_[place.id] != Cell::Taken) return;
   cells_[place.id] = Cell::Free;
-  due_[place.id] = {};
-  isDue_[place.id] = isShown_[place.id] = false;
+  Forget(place.id);
+  isShown_[place.id] = false;
   for (int node = place.id; node > 0;) {
     const int parent = (node - 1) / kBranches;
     for (int child = kBranches * parent + 1; child <= kBranches * parent + kBranches; ++child) {
@@ -85,11 +86,36 @@ Rect Pictures::PixelsOf(int node) const {
   return {corner, corner + float(side)};
 }
 
-void Pictures::Paint(const Place& place, DrawList recipe) {
-  if (!place.IsHeld() || place.id >= std::ssize(cells_)) return;
-  due_[place.id] = std::move(recipe);
+Painter Pictures::Paint(const Place& place) {
+  Painter painter(recipes_);
+  painter.Reset({{0, 0}, Vec2(kPageSide)});
+  if (!place.IsHeld() || place.id >= std::ssize(cells_)) {
+    painter.Clip({});
+    return painter;
+  }
+  Forget(place.id);
+  if (recipes_.points.size() > kMostWaitingPoints) {
+    for (const Recording& recording : recorded_) isDue_[recording.node] = false;
+    recorded_.clear();
+    recipes_.Clear();
+  }
+  recorded_.push_back({place.id, recipes_.indices.size()});
   isDue_[place.id] = true;
   isShown_[place.id] = false;
+  painter.Clip(place.pixels);
+  return painter;
+}
+
+void Pictures::Forget(int node) {
+  if (!isDue_[node]) return;
+  isDue_[node] = false;
+  const auto recording = std::ranges::find(recorded_, node, &Recording::node);
+  if (recording == recorded_.end()) return;
+  const size_t end = recording + 1 == recorded_.end() ? recipes_.indices.size() : (recording + 1)->firstIndex;
+  for (DrawList::Batch& batch : recipes_.batches) {
+    if (batch.firstIndex >= recording->firstIndex && batch.firstIndex < end) batch.clip = {};
+  }
+  recorded_.erase(recording);
 }
 
 bool Pictures::IsPainted(const Place& place) const {
@@ -98,8 +124,7 @@ bool Pictures::IsPainted(const Place& place) const {
 
 void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
   if (isNew) std::fill(isShown_.begin(), isShown_.end(), false);
-  const bool anyDue = std::ranges::find(isDue_, true) != isDue_.end();
-  if (!isNew && !anyDue) return;
+  if (!isNew && recorded_.empty()) return;
 
   SDL_Texture* const before = SDL_GetRenderTarget(device.get());
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -114,21 +139,20 @@ void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture&
     SDL_RenderFillRect(device.get(), &corner);
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
   }
-  for (size_t node = 0; node < isDue_.size(); ++node) {
-    if (!isDue_[node]) continue;
-    const Rect pixels = PixelsOf(static_cast<int>(node));
+  // What the places showed before is replaced, not drawn over.
+  SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+  for (const Recording& recording : recorded_) {
+    const Rect pixels = PixelsOf(recording.node);
     const SDL_Rect place{int(pixels.min.x), int(pixels.min.y), int(pixels.Width()), int(pixels.Height())};
-    SDL_RenderSetClipRect(device.get(), nullptr);
-    // What the place showed before is replaced, not drawn over; the shapes take the usual blend, which
-    // plain shapes take from the device.
-    SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(device.get(), &place);
-    SDL_SetRenderDrawBlendMode(device.get(), blend);
-    Submit(due_[node], device);
-    due_[node] = {};
-    isDue_[node] = false;
-    isShown_[node] = true;
+    isDue_[recording.node] = false;
+    isShown_[recording.node] = true;
   }
+  // Plain shapes take their blend from the device.
+  SDL_SetRenderDrawBlendMode(device.get(), blend);
+  Submit(recipes_, device);
+  recipes_.Clear();
+  recorded_.clear();
   SDL_SetRenderTarget(device.get(), before);
   SDL_SetRenderDrawBlendMode(device.get(), blend);
 }

@@ -35,11 +35,9 @@ using PicturesDrawing = RenderFixture;
 TEST_F(PicturesDrawing, APictureShowsOnceDrawnAndPlainShapesDrawnAfterItStillShow) {
   Pictures& pictures = Global<Pictures>();
   const Pictures::Place place = *pictures.Take(64);
-  DrawList recipe;
-  Painter page(recipe);
-  page.Reset({{0, 0}, Vec2(Pictures::kPageSide)});
-  page.FillRect(place.pixels, Color::Rgb(0xff0000));
-  pictures.Paint(place, std::move(recipe));
+  // What was recorded for the place before is replaced, not drawn under.
+  pictures.Paint(place).FillRect(place.pixels, Color::Rgb(0x00ff00));
+  pictures.Paint(place).FillRect(place.pixels, Color::Rgb(0xff0000, 0.5f));
   EXPECT_TRUE(pictures.IsPainted(place));
   AddSketch([&](Painter& painter) {
     painter.Quad(pictures.Page(), {{0, 0}, {40, 40}}, place.uv);
@@ -47,7 +45,9 @@ TEST_F(PicturesDrawing, APictureShowsOnceDrawnAndPlainShapesDrawnAfterItStillSho
     painter.FillRect({{50, 0}, {90, 40}}, Color::Rgb(0x0000ff));
   });
   Shoot();
-  EXPECT_EQ(At(20, 20), 0xff0000);
+  const int shown = At(20, 20);
+  EXPECT_NEAR(shown >> 16, 0x80 + (kEmpty >> 16) / 2, 2);
+  EXPECT_NEAR(shown >> 8 & 0xff, (kEmpty >> 8 & 0xff) / 2, 2);
   EXPECT_EQ(At(70, 20), 0x0000ff);
   EXPECT_EQ(Cost().drawCalls, 1u);
   pictures.Give(place);
