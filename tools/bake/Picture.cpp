@@ -27,6 +27,13 @@ constexpr int kMargin = 2;
 /// Bilinear filtering is smooth down to half size, so each copy is half the one before.
 constexpr int kMostReductions = 3;
 constexpr int kSmallestCopy = 12;
+/// A copy at least this large is cut into cells, and the empty ones are not drawn. Smaller ones are drawn
+/// small, where the triangles would cost more than the pixels that they save.
+constexpr int kSmallestCut = 128;
+constexpr int kSmallestCutArea = 300 * 300;
+constexpr int kCellPixels = 32;
+/// Cells are worth drawing apart only if this share of the copy or more is empty.
+constexpr double kLeastSaving = 0.2;
 
 /// A source file, and what its root attributes say.
 struct Source {
@@ -109,6 +116,36 @@ Surface Render(Source& source) {
   return isSvg ? RenderSvg(source) : ResizePng(source);
 }
 
+/// The runs of cells along each row, from the top, that hold any pixel within the margin's reach of them, as
+/// the index's `cells` line; or nothing, if leaving out the empty cells would save little.
+std::string CellLine(const Surface& image) {
+  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  if (std::min(width, height) < kSmallestCut || width * height < kSmallestCutArea) return {};
+  const int columns = (width + kCellPixels - 1) / kCellPixels,
+            rows = (height + kCellPixels - 1) / kCellPixels;
+  const auto edge = [](int cell, int cells, int pixels) { return cell * pixels / cells; };
+  std::vector<std::array<int, 3>> runs;
+  int used = 0;
+  for (int row = 0; row < rows; ++row) {
+    const int top = edge(row, rows, height), bottom = edge(row + 1, rows, height);
+    for (int column = 0; column < columns;) {
+      const auto isUsed = [&](int cell) {
+        const int left = edge(cell, columns, width), right = edge(cell + 1, columns, width);
+        return !image.IsClear({left, top, right - left + 2 * kMargin, bottom - top + 2 * kMargin});
+      };
+      int end = column;
+      while (end < columns && isUsed(end)) ++end;
+      if (end > column) runs.push_back({row, column, end});
+      used += end - column;
+      column = end + 1;
+    }
+  }
+  if (used > (1 - kLeastSaving) * columns * rows) return {};
+  std::string line = fmt::format("cells {} {} {}", columns, rows, runs.size());
+  for (const auto& run : runs) line += fmt::format(" {}", fmt::join(run, " "));
+  return line + "\n";
+}
+
 /// Stores the images, and returns their lines of the index.
 std::string StoreImages(const Surface& whole, bool tiled, const std::string& digest, const Cache& cache) {
   const double width = whole.Width();
@@ -126,6 +163,7 @@ std::string StoreImages(const Surface& whole, bool tiled, const std::string& dig
     cache.Store(name, [&](const fs::path& draft) { image.Save(draft); });
     lines += fmt::format("image {} {} {} {} {:g}\n", name, image.Width(), image.Height(), kMargin,
                          fmt::join(covered, " "));
+    lines += CellLine(image);
     copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
     if (std::min(copy.width, copy.height) < kSmallestCopy) break;
   }

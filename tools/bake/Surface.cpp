@@ -51,6 +51,21 @@ Box Surface::UsedBox() const {
   return {left, top, std::min(right + 1, width) - left, std::min(bottom + 1, Height()) - top};
 }
 
+bool Surface::IsClear(const Box& box) const {
+  cairo_surface_flush(surface_.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+  const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface_.get());
+  const int left = std::max(box.x, 0), right = std::min(box.x + box.width, Width());
+  for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, Height()); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    if (std::any_of(row + left, row + std::max(left, right),
+                    [](std::uint32_t pixel) { return pixel != 0; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Surface Surface::Resized(const Box& from, int width, int height) const {
   Surface result(width, height);
   const Context context = result.Paint();

@@ -4,6 +4,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/TemplateReader.h"
 
 namespace ink {
@@ -30,6 +31,7 @@ void Weather::Load(TemplateReader& reader) {
   reader.Require("size", size_);
   reader.Require("velocity", velocity_);
   reader.Read("sway", sway_);
+  disc_ = &Sprites::Get("fx/disc");
 
   auto& random = Random::Cosmetic();
   for (int left = reader.Source().Require<int>("count"); left > 0; --left) {
@@ -58,10 +60,11 @@ void Weather::DrawMote(Painter& painter, Vec2 at, float size, float beat) const 
   const Painter::Scope scope(painter);
   const float shimmer = Lerp(0.3f, 1.0f, std::abs(Direction(2 * beat).y));
   switch (shape_) {
-    case MoteShape::Dot: painter.Circle(at, size, color_); break;
+    // A picture of a disc rather than a shape: two triangles in place of a score.
+    case MoteShape::Dot: painter.DrawSprite(*disc_, Rect::FromCenter(at, Vec2(2 * size)), color_); break;
     case MoteShape::Petal:
       painter.Transform(Affine::From(at, beat));
-      painter.Ellipse({0, 0}, {size, size / 2 * shimmer}, color_);
+      painter.DrawSprite(*disc_, Rect::FromCenter({0, 0}, {2 * size, size * shimmer}), color_);
       break;
     case MoteShape::Streak: painter.Line(at, at + Normalized(velocity_) * size, kStreakWidth, color_); break;
     case MoteShape::Spark:

@@ -9,6 +9,8 @@
 
 namespace ink {
 
+struct Sprite;
+
 /// Snow, petals and leaves, rain and sand, embers and fireflies.
 INK_ENUM(MoteShape, Dot, Petal, Streak, Spark);
 
@@ -30,6 +32,7 @@ class Weather : public Drawable {
   void DrawMote(Painter& painter, Vec2 at, float size, float beat) const;
 
   std::vector<Mote> motes_;
+  const Sprite* disc_ = nullptr;
   MoteShape shape_ = MoteShape::Dot;
   Color color_;
   float size_ = 1;

@@ -1,5 +1,6 @@
 #include "fight/look/Portrait.h"
 
+#include "platform/base/Global.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/skeleton/Figure.h"
@@ -14,13 +15,20 @@ constexpr float kMinFrame = 21;
 constexpr float kMaxFrame = 27;
 /// Even so, nothing sticks out of the frame by more than this factor.
 constexpr float kMaxOverhang = 1.1f;
+/// Room for the smoothing of the outermost edges, in pixels.
+constexpr float kPicturePadding = 2;
 
 }  // namespace
 
 INK_COMPONENT(Portrait);
 
 Portrait::Portrait() = default;
-Portrait::~Portrait() = default;
+Portrait::~Portrait() { GiveBackPlace(); }
+
+void Portrait::GiveBackPlace() {
+  if (Pictures* pictures = ExistingGlobal<Pictures>(); pictures && place_.IsHeld()) pictures->Give(place_);
+  place_ = {};
+}
 
 void Portrait::Show(FighterKind kind, int id, std::string_view skin) {
   auto data = FighterLooks::Get(kind, id);
@@ -34,11 +42,14 @@ void Portrait::Show(FighterKind kind, int id, std::string_view skin) {
   const float side = std::max(std::clamp(extent, kMinFrame * size, kMaxFrame * size), extent / kMaxOverhang);
   const float left = drawn.Center().x * 0.5f - side / 2;
   bounds_ = {{left, drawn.min.y}, {left + side, drawn.min.y + side}};
+  reach_ = {glm::min(bounds_.min, drawn.min), glm::max(bounds_.max, drawn.max)};
+  ++look_;
 }
 
 void Portrait::Clear() {
   figure_.reset();
   data_.reset();
+  GiveBackPlace();
 }
 
 void Portrait::Load(TemplateReader& reader) {
@@ -56,9 +67,53 @@ void Portrait::Draw(Painter& painter) {
   painter.Translate(rect.Center());
   painter.Scale({faceLeft ? -scale : scale, scale});
   painter.Translate(-bounds_.Center());
-  if (greyed) painter.SetGreyed(true);
+  if (!DrawPicture(painter)) DrawFigure(painter, greyed || painter.IsGreyed());
+}
+
+void Portrait::DrawFigure(Painter& painter, bool isGreyed) {
+  painter.SetGreyed(isGreyed);
   figure_->overlay = silhouette ? FighterLooks::kSilhouette : Color::Clear();
   figure_->Draw(painter, SlotView::Portrait);
+}
+
+bool Portrait::DrawPicture(Painter& painter) {
+  const float pixelsPerUnit = std::max(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
+  const float reach = std::max(reach_.Width(), reach_.Height());
+  Drawn wanted{static_cast<int>(std::ceil(reach * pixelsPerUnit + 2 * kPicturePadding)),
+               greyed || painter.IsGreyed(), silhouette, look_};
+  Pictures& pictures = Global<Pictures>();
+  // A place is kept while the picture fits it without being drawn at under half its size.
+  const float placeSide = place_.pixels.Width();
+  if (!place_.IsHeld() || wanted.side > placeSide || 2 * wanted.side < placeSide) {
+    GiveBackPlace();
+    const std::optional<Pictures::Place> place = pictures.Take(wanted.side);
+    if (!place) return false;
+    place_ = *place;
+    drawn_ = {};
+  }
+
+  // The square of the figure that the picture shows, moved by under a pixel so that its pixels fall on the
+  // screen's: drawn in between, it would come out blurred.
+  const float units = static_cast<float>(wanted.side) / pixelsPerUnit;
+  Rect square = Rect::FromCenter(reach_.Center(), Vec2(units));
+  const Vec2 corner = painter.ToPixels().Apply(square.Center()) - static_cast<float>(wanted.side) / 2;
+  const Vec2 shift = glm::round(corner) - corner;
+  square = Rect::FromCenter(square.Center() + painter.ToPixels().Inverse().ApplyVector(shift), Vec2(units));
+  wanted.phase = glm::ivec2(glm::round(shift * 16.0f));
+  const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(wanted.side)};
+  if (wanted != drawn_ || !pictures.IsPainted(place_)) {
+    Painter page = pictures.Paint(place_);
+    page.Clip(pixels);
+    page.Transform(
+        {{pixelsPerUnit, 0},
+         {0, -pixelsPerUnit},
+         {pixels.min.x - square.min.x * pixelsPerUnit, pixels.min.y + square.max.y * pixelsPerUnit}});
+    DrawFigure(page, wanted.greyed);
+    drawn_ = wanted;
+  }
+  painter.Quad(pictures.Page(), square,
+               {pixels.min / float(Pictures::kPageSide), pixels.max / float(Pictures::kPageSide)});
+  return true;
 }
 
 }  // namespace ink

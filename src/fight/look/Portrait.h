@@ -5,6 +5,7 @@
 
 #include "fight/look/FighterLooks.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Pictures.h"
 
 namespace ink {
 
@@ -31,9 +32,31 @@ class Portrait : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
+  /// What the picture on the shared page was drawn for.
+  struct Drawn {
+    int side = 0;
+    bool greyed = false;
+    bool silhouette = false;
+    int look = 0;
+    /// Where the picture's pixels fall against the screen's, in sixteenths of a pixel.
+    glm::ivec2 phase{0, 0};
+
+    bool operator==(const Drawn&) const = default;
+  };
+
+  /// Shows the figure as a picture drawn once, in figure units; false if there is no room for it.
+  bool DrawPicture(Painter& painter);
+  void DrawFigure(Painter& painter, bool isGreyed);
+  void GiveBackPlace();
+
   std::shared_ptr<const SkeletonData> data_;
   std::unique_ptr<Figure> figure_;
   Rect bounds_;
+  /// All that the figure covers, its frame included.
+  Rect reach_;
+  int look_ = 0;
+  Pictures::Place place_;
+  Drawn drawn_;
 };
 
 }  // namespace ink

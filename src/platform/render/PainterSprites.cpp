@@ -18,11 +18,12 @@ struct PlacedImage {
   const Texture* texture;
   Rect uv;
   Rect covered;
+  const SpriteImage* image;
 };
 
 PlacedImage Place(const Painter& painter, const SpriteImage& image) {
   const SpritePlace& place = Global<SpritePages>().Place(image, painter.IsGreyed());
-  return {place.texture, place.uv, image.covered};
+  return {place.texture, place.uv, image.covered, &image};
 }
 
 /// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
@@ -56,6 +57,25 @@ void DrawPiece(Painter& painter, const PlacedImage& image, const Rect& source, c
   if (kept.IsEmpty()) return;
   const Rect uv{UvAt(image, {kept.min.x, kept.max.y}), UvAt(image, {kept.max.x, kept.min.y})};
   painter.Quad(*image.texture, kept == source ? target : Carry(kept, source, target), uv, color);
+}
+
+/// Exact at both ends, so that pieces that meet there meet without a seam.
+Vec2 Between(const Rect& rect, Vec2 fraction) { return rect.min * (1.0f - fraction) + rect.max * fraction; }
+
+/// The whole sprite over `target`, leaving out the cells of it that are empty.
+void DrawCells(Painter& painter, const PlacedImage& placed, const Rect& target, Color color) {
+  const SpriteImage& image = *placed.image;
+  Mesh mesh(painter, placed.texture);
+  const Pixel shade = mesh.Shade(color);
+  const int first = mesh.Next();
+  const Rect uv{{placed.uv.min.x, placed.uv.max.y}, {placed.uv.max.x, placed.uv.min.y}};
+  for (const Vec2 corner : image.cellCorners) {
+    mesh.Add(Between(target, Between(image.covered, corner)), shade, Between(uv, corner));
+  }
+  for (size_t i = 0; i + 2 < image.cellTriangles.size(); i += 3) {
+    mesh.Triangle(first + image.cellTriangles[i], first + image.cellTriangles[i + 1],
+                  first + image.cellTriangles[i + 2]);
+  }
 }
 
 /// The same, but only what falls inside `window`.
@@ -107,8 +127,10 @@ void Painter::DrawSprite(const Sprite& sprite, Color color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-  if (IsVisible(rect))
-    DrawPiece(*this, ImageFor(*this, sprite, rect.Size() / sprite.size), kWhole, rect, color);
+  if (color.a <= 0 || !IsVisible(rect)) return;
+  const PlacedImage image = ImageFor(*this, sprite, rect.Size() / sprite.size);
+  image.image->cellTriangles.empty() ? DrawPiece(*this, image, kWhole, rect, color)
+                                     : DrawCells(*this, image, rect, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {

@@ -48,6 +48,17 @@ bool ReadImage(std::istream& index, Sprite& sprite) {
   return !index.fail();
 }
 
+bool ReadCells(std::istream& index, SpriteImage& image) {
+  int columns = 0, rows = 0;
+  size_t count = 0;
+  index >> columns >> rows >> count;
+  constexpr size_t kMostRuns = 1 << 16;
+  if (index.fail() || count > kMostRuns) return false;
+  std::vector<std::array<int, 3>> runs(count);
+  for (auto& run : runs) index >> run[0] >> run[1] >> run[2];
+  return !index.fail() && SetCells(image, columns, rows, runs);
+}
+
 /// The format is described in tools/bake/Picture.h. An atlas that was never baked is empty.
 void ReadIndex(std::string_view name, Atlas& atlas) {
   const fs::path file = ArtFolder() / fmt::format("{}.atlas", name);
@@ -56,6 +67,10 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
   for (std::string word; index >> word;) {
     if (word == "sprite") {
       sprite = &ReadSprite(index, name, atlas);
+    } else if (word == "cells" && sprite && !sprite->images.empty()) {
+      if (!ReadCells(index, sprite->images.back())) {
+        throw ContentError(fmt::format("{}: damaged cells of \"{}\"", file.string(), sprite->name));
+      }
     } else if (word != "image" || !sprite || !ReadImage(index, *sprite)) {
       throw ContentError(fmt::format("{}: damaged near \"{}\"", file.string(), word));
     }
@@ -71,6 +86,62 @@ Atlas& AtlasNamed(std::string_view name) {
 }
 
 }  // namespace
+
+bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs) {
+  image.cellCorners.clear();
+  image.cellTriangles.clear();
+  if (columns <= 0 || rows <= 0) return runs.empty();
+  // The runs of each row, so that a run can take in the corners of the runs that touch it above and below.
+  std::vector<std::vector<std::pair<int, int>>> rowRuns(static_cast<size_t>(rows));
+  for (const auto& [row, first, end] : runs) {
+    if (row < 0 || row >= rows || first < 0 || first >= end || end > columns) return false;
+    rowRuns[static_cast<size_t>(row)].emplace_back(first, end);
+  }
+  std::map<std::pair<int, int>, int> corners;
+  const auto corner = [&](int column, int line) {
+    const auto [found, isNew] =
+        corners.try_emplace({column, line}, static_cast<int>(image.cellCorners.size()));
+    if (isNew) {
+      image.cellCorners.emplace_back(static_cast<float>(column) / static_cast<float>(columns),
+                                     1 - static_cast<float>(line) / static_cast<float>(rows));
+    }
+    return found->second;
+  };
+  // The columns along the line between `row` and a neighbouring row at which a corner must lie.
+  const auto edge = [&](int row, int neighbour, int first, int end) {
+    std::vector<int> stops{first, end};
+    if (neighbour >= 0 && neighbour < rows) {
+      for (const auto& [from, to] : rowRuns[static_cast<size_t>(neighbour)]) {
+        for (const int stop : {from, to}) {
+          if (stop > first && stop < end) stops.push_back(stop);
+        }
+      }
+    }
+    std::ranges::sort(stops);
+    const int line = std::max(row, neighbour);
+    std::vector<int> indices;
+    for (const int stop : stops) indices.push_back(corner(stop, line));
+    return indices;
+  };
+  for (int row = 0; row < rows; ++row) {
+    for (const auto& [first, end] : rowRuns[static_cast<size_t>(row)]) {
+      const std::vector<int> top = edge(row, row - 1, first, end);
+      const std::vector<int> bottom = edge(row, row + 1, first, end);
+      // Zips the two edges together from the left.
+      size_t t = 0, b = 0;
+      while (t + 1 < top.size() || b + 1 < bottom.size()) {
+        const bool alongBottom =
+            t + 1 == top.size() ||
+            (b + 1 < bottom.size() && image.cellCorners[static_cast<size_t>(bottom[b + 1])].x <=
+                                          image.cellCorners[static_cast<size_t>(top[t + 1])].x);
+        const int next = alongBottom ? bottom[++b] : top[++t];
+        image.cellTriangles.insert(image.cellTriangles.end(),
+                                   {top[alongBottom ? t : t - 1], bottom[alongBottom ? b - 1 : b], next});
+      }
+    }
+  }
+  return true;
+}
 
 const Sprite* Sprites::Find(std::string_view name) {
   const size_t slash = name.rfind('/');

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ struct SpriteImage {
   float margin = 0;         ///< Pixels on each side that are there only for filtering.
   Rect covered;             ///< The part of the sprite that has pixels, from 0 to 1, y up.
   float pixelsPerUnit = 1;  ///< Pixels to a design unit.
+  /// The parts of `covered` that are worth drawing, as triangles with corners from 0 to 1 over it, y up;
+  /// empty if the whole of it is. Neighbouring triangles share their corners, so no seam can open.
+  std::vector<Vec2> cellCorners;
+  std::vector<int> cellTriangles;
   mutable SpritePlace plain, greyed;
 };
 
@@ -52,6 +58,10 @@ struct Sprite {
   /// The rectangle of the given size that has the pivot at the origin.
   Rect RectAroundPivot(Vec2 drawnSize) const { return {-pivot * drawnSize, (1.0f - pivot) * drawnSize}; }
 };
+
+/// Fills `image`'s cells from the runs of non-empty cells along each row of a grid over it, from the top:
+/// the row, the first cell and the cell after the last. False if a run lies outside the grid.
+bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs);
 
 namespace Sprites {
 

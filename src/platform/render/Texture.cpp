@@ -63,7 +63,12 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const {
-  if (device_.lock() != device) CreateOn(device);
+  const bool isNew = device_.lock() != device;
+  if (isNew) CreateOn(device);
+  if (paint_) {
+    paint_(device, *uploaded_, isNew);
+    return uploaded_;
+  }
   if (dirtyTop_ < dirtyBottom_) UploadRows(uploaded_, 0, 0, written_, dirtyTop_, dirtyBottom_);
   dirtyTop_ = dirtyBottom_ = 0;
   while (uploadedPatches_ < patches_.size()) UploadPatch(uploaded_, patches_[uploadedPatches_++]);
@@ -73,11 +78,13 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const 
 void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   Release();
   uploaded_ =
-      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32,
+                        paint_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_, height_);
   if (!uploaded_) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
   device_ = device;
   SDL_SetTextureBlendMode(uploaded_, PremultipliedBlend());
   SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+  if (paint_) return;
   UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
   dirtyTop_ = 0;
   dirtyBottom_ = written_.height;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,8 +51,14 @@ class Texture {
     bool greyed = false;
   };
 
+  /// Draws on the device's copy of a page, given whether that copy is new and so blank.
+  using Painting =
+      std::function<void(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew)>;
+
   /// An empty page, filled through `Write` or `Paste`. Leave the `kWhiteCorner` square alone.
   Texture(int width, int height) : width_(width), height_(height) {}
+  /// A page that the device draws on itself, through `paint`, each time before it is drawn from.
+  Texture(int width, int height, Painting paint) : width_(width), height_(height), paint_(std::move(paint)) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -78,6 +85,7 @@ class Texture {
   int height_;
   Bitmap written_;
   std::vector<Patch> patches_;
+  Painting paint_;
   mutable int dirtyTop_ = 0;
   mutable int dirtyBottom_ = 0;
   mutable std::size_t uploadedPatches_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
+#include "platform/render/SdlDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpritePages.h"
 
@@ -58,6 +59,8 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
+}  // namespace
+
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
   constexpr int kStride = sizeof(DrawList::Point);
   for (size_t i = 0; i < list.batches.size(); ++i) {
@@ -67,17 +70,17 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
     const size_t indices = (last ? list.indices.size() : list.batches[i + 1].firstIndex) - batch.firstIndex;
     if (indices == 0 || batch.clip.IsEmpty()) continue;
 
+    // First, since a page that paints itself changes for a while what the device draws on.
+    SDL_Texture* texture = batch.texture ? batch.texture->Upload(device) : nullptr;
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(device.get(), &clip);
     const DrawList::Point& first = list.points[batch.firstPoint];
-    SDL_RenderGeometryRaw(device.get(), batch.texture ? batch.texture->Upload(device) : nullptr,
-                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, static_cast<int>(points),
-                          &list.indices[batch.firstIndex], static_cast<int>(indices), sizeof(int));
+    SDL_RenderGeometryRaw(device.get(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(points), &list.indices[batch.firstIndex],
+                          static_cast<int>(indices), sizeof(int));
   }
 }
-
-}  // namespace
 
 /// Keeps SDL's video running.
 class Window::Video {

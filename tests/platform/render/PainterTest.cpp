@@ -1,4 +1,8 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <array>
+#include <memory>
 
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
@@ -99,6 +103,80 @@ TEST_F(PainterTest, GreyingReachesTheTexture) {
   });
   Shoot();
   EXPECT_EQ(At(-15, 0), 0x4c4c4c);
+}
+
+/// A staircase of opaque green on a 64 pixel square grid of 4 by 4 cells, and the runs of its cells. Each run
+/// keeps clear of its edges by more than filtering reaches, as the baked cells do.
+Sprite Staircase(const std::filesystem::path& folder) {
+  constexpr int kSide = 64, kCell = 16, kInset = 3;
+  const std::array<std::array<int, 3>, 5> runs{{{0, 2, 4}, {1, 1, 4}, {2, 0, 4}, {3, 0, 2}, {3, 3, 4}}};
+  Bitmap bitmap(kSide, kSide);
+  for (const auto& [row, first, end] : runs) {
+    for (int y = row * kCell + kInset; y < (row + 1) * kCell - kInset; ++y) {
+      for (int x = first * kCell + kInset; x < end * kCell - kInset; ++x) bitmap.At(x, y) = {0, 200, 0, 255};
+    }
+  }
+  // With its transparency, which a screenshot does not keep.
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kSide, kSide, 32, kSide * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  EXPECT_EQ(IMG_SavePNG(surface.get(), (folder / "staircase.png").c_str()), 0);
+  Sprite sprite = *Sprites::FromFile(folder / "staircase.png");
+  EXPECT_TRUE(SetCells(sprite.images.front(), 4, 4, runs));
+  return sprite;
+}
+
+TEST_F(PainterTest, EmptyCellsAreLeftOutWithoutASeam) {
+  const Sprite cut = Staircase(folder.Path());
+  Sprite whole = cut;
+  whole.images.front().cellTriangles.clear();
+  // Turned and side by side, as a strip of scenery is drawn, so that any crack between triangles would show.
+  const Sprite* shown = &whole;
+  AddSketch([&shown](Painter& painter) {
+    painter.Rotate(17);
+    for (float x = -150; x < 150; x += 75) painter.DrawSprite(*shown, {{x, -60}, {x + 75, 15}});
+  });
+  Shoot();
+  const Bitmap expected = frame;
+  EXPECT_LT(Cost().triangles, 16u);
+  shown = &cut;
+  Shoot();
+  EXPECT_GT(Cost().triangles, 16u);
+  // The texture is sampled at points that may round differently, but a crack would show the background.
+  int worst = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    worst = std::max({worst, std::abs(frame.pixels[i].g - expected.pixels[i].g),
+                      std::abs(frame.pixels[i].r - expected.pixels[i].r)});
+  }
+  EXPECT_LE(worst, 2);
+}
+
+TEST(SpriteCells, TrianglesCoverTheRunsAndMeetOnlyAtCorners) {
+  SpriteImage image;
+  const std::array<std::array<int, 3>, 4> runs{{{0, 1, 5}, {1, 0, 2}, {1, 3, 6}, {2, 2, 4}}};
+  ASSERT_TRUE(SetCells(image, 6, 3, runs));
+  const auto& corners = image.cellCorners;
+  const auto& triangles = image.cellTriangles;
+  float area = 0;
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const Vec2 a = corners[triangles[i]], b = corners[triangles[i + 1]], c = corners[triangles[i + 2]];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    // No corner may lie inside an edge that it is not an end of: that would leave a crack.
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+      for (const Vec2 corner : corners) {
+        const bool onLine =
+            std::abs((to.x - from.x) * (corner.y - from.y) - (to.y - from.y) * (corner.x - from.x)) < 1e-6f;
+        const float along = glm::dot(corner - from, to - from) / glm::dot(to - from, to - from);
+        EXPECT_FALSE(onLine && along > 1e-4f && along < 1 - 1e-4f) << corner.x << " " << corner.y;
+      }
+    }
+  }
+  EXPECT_NEAR(area, (4 + 2 + 3 + 2) / 18.0f, 1e-5f);
+
+  for (const std::array<int, 3> bad : {std::array{3, 0, 1}, std::array{0, 2, 2}, std::array{0, 4, 7}}) {
+    EXPECT_FALSE(SetCells(image, 6, 3, std::array<std::array<int, 3>, 1>{bad}));
+  }
 }
 
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {

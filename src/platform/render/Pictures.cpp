@@ -1,0 +1,160 @@
+#include "platform/render/Pictures.h"
+
+#include <SDL.h>
+
+#include "platform/render/SdlDevice.h"
+
+namespace ink {
+namespace {
+
+constexpr int kBranches = 4;
+/// With no device to draw them, recipes are dropped before they pass this, and drawn again when asked for.
+constexpr size_t kMostWaitingPoints = 1 << 15;
+
+/// Nodes in a complete tree from the whole page down to the smallest places.
+constexpr int NodeCount() {
+  int count = 0;
+  for (int side = Pictures::kPageSide, level = 1; side >= Pictures::kSmallestSide;
+       side /= 2, level *= kBranches)
+    count += level;
+  return count;
+}
+
+}  // namespace
+
+Pictures::Pictures()
+    : cells_(NodeCount(), Cell::Free),
+      isDue_(NodeCount(), false),
+      isShown_(NodeCount(), false),
+      page_(kPageSide, kPageSide,
+            [this](const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
+              PaintOn(device, page, isNew);
+            }) {
+  // Plain shapes join the batch of whatever page was last drawn from, and take its white corner.
+  Take(kSmallestSide);
+}
+
+std::optional<Pictures::Place> Pictures::Take(int side) {
+  if (side > kPageSide / 2) return std::nullopt;
+  const std::optional<int> node = Find(0, kPageSide, std::max(side, 1));
+  if (!node) return std::nullopt;
+  const Rect pixels = PixelsOf(*node);
+  return Place{*node, pixels, {pixels.min / float(kPageSide), pixels.max / float(kPageSide)}};
+}
+
+std::optional<int> Pictures::Find(int node, int nodeSide, int side) {
+  if (cells_[node] == Cell::Taken) return std::nullopt;
+  if (nodeSide / 2 < side || nodeSide == kSmallestSide) {
+    if (cells_[node] != Cell::Free || node == 0) return std::nullopt;
+    cells_[node] = Cell::Taken;
+    return node;
+  }
+  const bool wasFree = cells_[node] == Cell::Free;
+  cells_[node] = Cell::Split;
+  for (int child = kBranches * node + 1; child <= kBranches * node + kBranches; ++child) {
+    if (const std::optional<int> found = Find(child, nodeSide / 2, side)) return found;
+  }
+  if (wasFree) cells_[node] = Cell::Free;
+  return std::nullopt;
+}
+
+void Pictures::Give(const Place& place) {
+  if (!place.IsHeld() || place.id >= std::ssize(cells_) || cells_[place.id] != Cell::Taken) return;
+  cells_[place.id] = Cell::Free;
+  Forget(place.id);
+  isShown_[place.id] = false;
+  for (int node = place.id; node > 0;) {
+    const int parent = (node - 1) / kBranches;
+    for (int child = kBranches * parent + 1; child <= kBranches * parent + kBranches; ++child) {
+      if (cells_[child] != Cell::Free) return;
+    }
+    cells_[parent] = Cell::Free;
+    node = parent;
+  }
+}
+
+Rect Pictures::PixelsOf(int node) const {
+  // The path from the root gives the corner; each level halves the side.
+  Vec2 corner(0);
+  int side = kPageSide;
+  std::vector<int> path;
+  for (int at = node; at > 0; at = (at - 1) / kBranches) path.push_back((at - 1) % kBranches);
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    side /= 2;
+    corner += Vec2(*step % 2, *step / 2) * float(side);
+  }
+  return {corner, corner + float(side)};
+}
+
+Painter Pictures::Paint(const Place& place) {
+  Painter painter(recipes_);
+  painter.Reset({{0, 0}, Vec2(kPageSide)});
+  if (!place.IsHeld() || place.id >= std::ssize(cells_)) {
+    painter.Clip({});
+    return painter;
+  }
+  Forget(place.id);
+  if (recipes_.points.size() > kMostWaitingPoints) {
+    for (const Recording& recording : recorded_) isDue_[recording.node] = false;
+    recorded_.clear();
+    recipes_.Clear();
+  }
+  recorded_.push_back({place.id, recipes_.indices.size()});
+  isDue_[place.id] = true;
+  isShown_[place.id] = false;
+  painter.Clip(place.pixels);
+  return painter;
+}
+
+void Pictures::Forget(int node) {
+  if (!isDue_[node]) return;
+  isDue_[node] = false;
+  const auto recording = std::ranges::find(recorded_, node, &Recording::node);
+  if (recording == recorded_.end()) return;
+  const size_t end = recording + 1 == recorded_.end() ? recipes_.indices.size() : (recording + 1)->firstIndex;
+  for (DrawList::Batch& batch : recipes_.batches) {
+    if (batch.firstIndex >= recording->firstIndex && batch.firstIndex < end) batch.clip = {};
+  }
+  recorded_.erase(recording);
+}
+
+bool Pictures::IsPainted(const Place& place) const {
+  return place.IsHeld() && place.id < std::ssize(cells_) && (isDue_[place.id] || isShown_[place.id]);
+}
+
+void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
+  if (isNew) std::fill(isShown_.begin(), isShown_.end(), false);
+  if (!isNew && recorded_.empty()) return;
+
+  SDL_Texture* const before = SDL_GetRenderTarget(device.get());
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(device.get(), &blend);
+  SDL_SetRenderTarget(device.get(), &page);
+  SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
+  SDL_RenderSetClipRect(device.get(), nullptr);
+  if (isNew) {
+    SDL_RenderClear(device.get());
+    SDL_SetRenderDrawColor(device.get(), 255, 255, 255, 255);
+    const SDL_Rect corner{0, 0, Texture::kWhiteCorner, Texture::kWhiteCorner};
+    SDL_RenderFillRect(device.get(), &corner);
+    SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
+  }
+  // What the places showed before is replaced, not drawn over.
+  SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+  for (const Recording& recording : recorded_) {
+    const Rect pixels = PixelsOf(recording.node);
+    const SDL_Rect place{int(pixels.min.x), int(pixels.min.y), int(pixels.Width()), int(pixels.Height())};
+    SDL_RenderFillRect(device.get(), &place);
+    isDue_[recording.node] = false;
+    isShown_[recording.node] = true;
+  }
+  // Plain shapes take their blend from the device.
+  SDL_SetRenderDrawBlendMode(device.get(), blend);
+  Submit(recipes_, device);
+  recipes_.Clear();
+  recorded_.clear();
+  SDL_SetRenderTarget(device.get(), before);
+  SDL_SetRenderDrawBlendMode(device.get(), blend);
+}
+
+}  // namespace ink

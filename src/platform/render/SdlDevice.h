@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace ink {
+
+class DrawList;
+
+/// Sends the batches of a draw list to the device, onto whatever it is drawing on now.
+void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device);
+
+}  // namespace ink
