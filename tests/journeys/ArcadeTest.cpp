@@ -137,5 +137,16 @@ TEST_F(Arcade, TheModePickerLeadsOnlyToTheCampaign) {
   EXPECT_EQ(Match().gameMode, GameMode::VERSUS);
 }
 
+TEST_F(Arcade, TheCreditsLeadBackToAScreenThoughAFightLeftItsBlankOne) {
+  ViewManager::SwitchView(ViewIndex::EmptyView);
+  WaitFor("EmptyView");
+  Wait(0.5f);
+  ViewManager::SwitchView(ViewIndex::CreditView);
+  WaitFor("CreditView");
+  Wait(0.5f);
+  Back();
+  WaitFor("MenuView");
+}
+
 }  // namespace
 }  // namespace ink
