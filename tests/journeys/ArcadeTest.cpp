@@ -138,12 +138,14 @@ TEST_F(Arcade, TheModePickerLeadsOnlyToTheCampaign) {
 }
 
 TEST_F(Arcade, TheCreditsLeadBackToAScreenThoughAFightLeftItsBlankOne) {
+  const auto shows = [](ViewIndex view) {
+    return [view] { return ViewManager::CurrentView() && ViewManager::CurrentView()->viewID == view; };
+  };
   ViewManager::SwitchView(ViewIndex::EmptyView);
-  WaitFor("EmptyView");
-  Wait(0.5f);
+  WaitFor(shows(ViewIndex::EmptyView), "the blank screen");
   ViewManager::SwitchView(ViewIndex::CreditView);
+  WaitFor(shows(ViewIndex::CreditView), "the credits");
   WaitFor("CreditView");
-  Wait(0.5f);
   Back();
   WaitFor("MenuView");
 }
