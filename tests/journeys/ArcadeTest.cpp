@@ -137,5 +137,18 @@ TEST_F(Arcade, TheModePickerLeadsOnlyToTheCampaign) {
   EXPECT_EQ(Match().gameMode, GameMode::VERSUS);
 }
 
+TEST_F(Arcade, TheCreditsLeadBackToAScreenThoughAFightLeftItsBlankOne) {
+  const auto shows = [](ViewIndex view) {
+    return [view] { return ViewManager::CurrentView() && ViewManager::CurrentView()->viewID == view; };
+  };
+  ViewManager::SwitchView(ViewIndex::EmptyView);
+  WaitFor(shows(ViewIndex::EmptyView), "the blank screen");
+  ViewManager::SwitchView(ViewIndex::CreditView);
+  WaitFor(shows(ViewIndex::CreditView), "the credits");
+  WaitFor("CreditView");
+  Back();
+  WaitFor("MenuView");
+}
+
 }  // namespace
 }  // namespace ink

@@ -5,11 +5,12 @@
 namespace ink {
 namespace {
 
-/// The credits.
+/// The credits. They lead back to the screen they were opened from, or to the menu when that was a fight's
+/// blank screen.
 class CreditView : public View {
   void OnBack() override {
     PlaySound(MenuSoundIndex::BACK);
-    GlobalGUI::I().loadUIView->StartoadView([] { ViewManager::SwitchPrevious(); });
+    GlobalGUI::I().loadUIView->StartoadView([] { ViewManager::SwitchPrevious(ViewIndex::MenuView); });
   }
 };
 

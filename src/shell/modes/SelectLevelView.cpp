@@ -17,9 +17,6 @@
 namespace ink {
 namespace {
 
-/// The later chapters borrow this one's layout.
-constexpr int kLastLayout = 9;
-
 constexpr char kGuidedStretchKey[] = "tutorial_campaign";
 constexpr int kHidesTheShop = 1;
 constexpr int kHoldsThePlayer = 2;
@@ -48,7 +45,8 @@ class SelectLevelView : public View {
     Campaign::OpenEntrances();
     backdrop_->ShowChapter(chapter);
     DropLayout();
-    currenLevelGroup = SelectLevelGroup::Create(std::min(chapter, kLastLayout), *path_);
+    // Each chapter has a layout of its own, whose levels are the ones that its nodes open.
+    currenLevelGroup = SelectLevelGroup::Create(chapter, *path_);
     currenLevelGroup->Show(GameManager::I().dif);
     ShowLevels(chapter);
     txtStarCollect->SetText(FormatText("{0}/15", DataManager::I().StarReward.Get()));

@@ -127,5 +127,15 @@ TEST_F(LevelList, StartsOnTheFirstChapterAndLeadsToTheStoryScreen) {
   EXPECT_THAT(Dialogs(), ElementsAre("BoosterDialog"));
 }
 
+TEST_F(LevelList, ALateChapterShowsAndPlaysItsOwnLevels) {
+  Reach(12, 3);
+  PlayState::I().MapSelected() = 12;
+  Open(ViewIndex::SelectLevelView);
+  EXPECT_TRUE(Shows("13-1"));
+  Tap("OnSelectLevel:2");
+  EXPECT_THAT(Dialogs(), ElementsAre("BoosterDialog"));
+  EXPECT_EQ(Cursor(), pair(12, 2));
+}
+
 }  // namespace
 }  // namespace ink
