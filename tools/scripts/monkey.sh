@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the game with random input for a long time, from a new, a mid-game or a finished save, and checks
-# after every chunk that no error line was logged, that no balance is negative and that the main menu can
-# still be reached. It stops at the first fault, with the save and the log kept for a look.
+# Plays the game with random input for a long time, from a new, a mid-game or a finished save (as
+# tools/scripts/make-save.sh makes them), and checks after every chunk that no error line was logged, that no
+# balance is negative and that the main menu can still be reached. It stops at the first fault, with the save and the log kept for a look.
 #
 #   tools/scripts/monkey.sh new|mid|finished SEED ACTIONS [CHUNK]
 #
@@ -15,7 +15,7 @@ drive=$(readlink -f "${DRIVE:-build/sanitize/drive}")
 work=${WORK:-$(mktemp -d)}
 mkdir -p "$work/data"
 log=$work/drive.log
-readonly heroes=37 chapters=15 levels=15
+readonly heroes=37
 readonly menu_steps=150
 # What leads out of a screen, a dialog or a fight, most likely first.
 readonly exits='^(OnBack|OnX|OnClose|OnHome|OnExit|OnNoThanks?|OnNothank|OnNo|OnOK|OnNext|CloseAd|OnTapShade|OnYes|OnClaim)$'
@@ -25,9 +25,8 @@ fail() {
   exit 1
 }
 
-switches=()
-[[ $save == finished ]] && switches+=(--test-mode)
-coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" "${switches[@]}" 2>"$log"; }
+DRIVE=$drive tools/scripts/make-save.sh "$save" "$work/data" || fail "the save could not be made"
+coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" 2>"$log"; }
 game=$GAME_PID
 
 reply=
@@ -36,36 +35,6 @@ ask() {
   read -r reply <&"${GAME[0]}" || fail "the game ended during \"$1\"; see the end of the log"
   [[ $reply == '{"ok":true'* ]] || fail "\"$1\" failed: $reply"
 }
-
-# Campaign levels won on one difficulty, with all their stars, up to the start of chapter `upto`.
-win_chapters() {
-  local dif=$1 upto=$2 map level star suffix=
-  ((dif)) && suffix=.hard
-  for ((map = 0; map < upto && map < chapters; ++map)); do
-    for ((level = 0; level < levels; ++level)); do
-      ask "set storymode.level.$level.dif.$dif.map$map 1"
-      ask "set campaign.complete.level.$level.dif.$dif.map$map 1"
-      for star in 0 1 2; do ask "set campaign.star.level.$level.dif.$dif.map$map.st$star 1"; done
-    done
-  done
-  ask "set campaign.target.map$suffix $((upto < chapters ? upto : chapters - 1))"
-  ask "set campaign.target.level$suffix $((upto < chapters ? 0 : levels - 1))"
-  ask "set storymode.level.0.dif.$dif.map$((upto < chapters ? upto : chapters - 1)) 1"
-}
-
-case $save in
-  new) ;;
-  mid)
-    ask "set quorl.first 1"
-    win_chapters 0 7
-    ask 'set SAVE_GAME_DATA {"brell":12000,"diamond":150,"commonkey":2,"stone_0":5,"stone_1":2,"freeRevival":1}'
-    ;;
-  finished)
-    win_chapters 0 "$chapters"
-    win_chapters 1 "$chapters"
-    ;;
-  *) fail "there is no save \"$save\"" ;;
-esac
 
 check_balances() {
   ask "get SAVE_GAME_DATA"
