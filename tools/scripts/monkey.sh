@@ -6,7 +6,9 @@
 #   tools/scripts/monkey.sh new|mid|finished SEED ACTIONS [CHUNK]
 #
 # DRIVE names the program to run (build/sanitize/drive by default, whose sanitizers end it on any memory
-# fault); WORK the folder for the save and the log (a fresh temporary one by default).
+# fault); WORK the folder for the save and the log (a fresh temporary one by default); REMOTE a remote settings
+# file to play with (as tools/scripts/hostile-remote.json), whose wrong values the game reports as error lines
+# of the remote settings, as it should: those alone are then allowed.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
@@ -26,6 +28,7 @@ fail() {
 }
 
 DRIVE=$drive tools/scripts/make-save.sh "$save" "$work/data" || fail "the save could not be made"
+[[ -n ${REMOTE:-} ]] && cp "$REMOTE" "$work/data/remote.json"
 coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" 2>"$log"; }
 game=$GAME_PID
 
@@ -50,9 +53,16 @@ check_balances() {
   done
 }
 
+readonly remote_errors='\[error\] (\[FirebaseRemote\]|Firebase Remote Config)'
 check_errors() {
   ask state
-  (($(jq -r .errors <<<"$reply") == 0)) || fail "an error line was logged: $(grep -m1 -i error "$log")"
+  if [[ -n ${REMOTE:-} ]]; then
+    local other
+    other=$(grep '\[error\]' "$log" | grep -m1 -vE "$remote_errors" || true)
+    [[ -z $other ]] || fail "an error line was logged: $other"
+  else
+    (($(jq -r .errors <<<"$reply") == 0)) || fail "an error line was logged: $(grep -m1 -i error "$log")"
+  fi
 }
 
 # Taps on what leads out, back keys and, in a fight, the scripted player, until the main menu shows with
