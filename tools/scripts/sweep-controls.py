@@ -80,6 +80,13 @@ WANDERING = {
 }
 
 
+def wandering_reason(result):
+    """Why the control, or a control on the way to it, may not be where the sweep first saw it."""
+    steps = [*result["control"]["route"], result["control"]]
+    return next((reason for step in steps if (reason := idle_reason(
+        WANDERING, result["screen"], [], step["path"], step["handler"], step.get("arg", "")))), None)
+
+
 def idle_reason(table, screen, via, path, handler, arg):
     """By the screen swept and the taps on the way, the screen swept, or the screen or dialog that holds the
     control, which the path names."""
@@ -365,7 +372,7 @@ def main():
         place = (r["screen"], r["via"], r["path"], r["handler"], r["arg"])
         if r["verdict"] == "dead" and (reason := idle_reason(idle, *place)):
             r["verdict"], r["detail"] = "idle", reason
-        elif r["verdict"] in ("dead", "unreachable") and (reason := idle_reason(WANDERING, *place)):
+        elif r["verdict"] in ("dead", "unreachable") and (reason := wandering_reason(r)):
             r["verdict"], r["detail"] = "wandering", reason
     bad = [r for r in results if r["verdict"] not in ("ok", "idle", "wandering", "gone")]
     if options.verbose:
