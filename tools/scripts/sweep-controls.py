@@ -290,13 +290,14 @@ def sweep(drive, name, controls):
             if game is None:
                 fresh()
             verdict = None
-            # What an earlier tap left (a video, a scene on its way) may stand in the way: then once more, afresh.
+            # What an earlier tap left (a video, a scene on its way) may stand in the way, or cover the control
+            # soon after the screen opened: then once more, afresh.
             for attempt in range(2):
                 try:
                     verdict, detail, after = tap_once(game, name, control)
                 except (RuntimeError, ValueError, BrokenPipeError) as failure:
                     verdict, detail, after = "broken", str(failure), None
-                if verdict not in (None, "broken"):
+                if verdict not in (None, "broken") and (verdict != "gone" or attempt):
                     if game.must("state").get("quitting"):  # the game asked to end: the next tap needs another
                         game.close()
                         game = None
