@@ -27,3 +27,6 @@ foreach(save new mid finished)
   add_test(NAME monkey.${save} COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/monkey.sh ${save} 1 400 200)
   set_tests_properties(monkey.${save} PROPERTIES ENVIRONMENT "DRIVE=$<TARGET_FILE:drive>" TIMEOUT 600)
 endforeach()
+add_test(NAME monkey.mid.hostile-remote COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/monkey.sh mid 2 400 200)
+set_tests_properties(monkey.mid.hostile-remote PROPERTIES TIMEOUT 600 ENVIRONMENT
+  "DRIVE=$<TARGET_FILE:drive>;REMOTE=${CMAKE_SOURCE_DIR}/tools/scripts/hostile-remote.json")

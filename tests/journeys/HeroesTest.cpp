@@ -204,6 +204,16 @@ TEST_F(Heroes, GuidanceLeadsThroughOneLevelToTheBackButton) {
   EXPECT_TRUE(CanTap("OnBack"));
 }
 
+TEST_F(Heroes, NoGuidanceToLevelUpAHeroAtTheLastLevel) {
+  Prefs::SetInt("ShopView", 0);
+  Prefs::SetInt(Hero(0).saveKey + "level", Hero(0).MaxLevel);
+  Saved().AddBrell(99'999'999, "test");
+  Visit(5);
+  EXPECT_EQ(Prefs::GetInt("ShopView"), 0);
+  EXPECT_FALSE(CanTap("OnTapShade"));
+  EXPECT_TRUE(CanTap("OnBack"));
+}
+
 TEST_F(Heroes, ATrialReturnsToTheTriedHeroWithTheTeamAsItWas) {
   std::ofstream(folder.Path() / "remote.json") << R"({"show_button_try": 1})";
   Restart();

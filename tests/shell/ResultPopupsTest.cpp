@@ -138,6 +138,16 @@ TEST_F(Results, ALoserWhoCanUpgradeIsGuidedThereInsteadOfBeingSoldTo) {
   EXPECT_EQ(Prefs::GetInt("PopupLose"), 2);
 }
 
+TEST_F(Results, ALoserWhoseLeaderIsAtTheLastLevelIsNotGuidedToUpgrade) {
+  const HeroDataRecord& leader = ConfigDataManager::Hero(0);
+  Prefs::SetInt(leader.saveKey + "level", leader.MaxLevel);
+  Saved().AddFragment(0, 100, "test");
+  Saved().AddBrell(1'000'000, "test");
+  LoseLevel(1);
+  EXPECT_TRUE(CanTap("OnReplay"));
+  EXPECT_EQ(Prefs::GetInt("PopupLose"), 0);
+}
+
 TEST_F(Results, TheReviveOfferWaitsForAVideoAndThenRunsOut) {
   SetGems(99);
   Fall();

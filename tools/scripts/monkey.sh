@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Plays the game with random input for a long time, from a new, a mid-game or a finished save, and checks
-# after every chunk that no error line was logged, that no balance is negative and that the main menu can
-# still be reached. It stops at the first fault, with the save and the log kept for a look.
+# Plays the game with random input for a long time, from a new, a mid-game or a finished save (as
+# tools/scripts/make-save.sh makes them), and checks after every chunk that no error line was logged, that no
+# balance is negative and that the main menu can still be reached. It stops at the first fault, with the save and the log kept for a look.
 #
 #   tools/scripts/monkey.sh new|mid|finished SEED ACTIONS [CHUNK]
 #
 # DRIVE names the program to run (build/sanitize/drive by default, whose sanitizers end it on any memory
-# fault); WORK the folder for the save and the log (a fresh temporary one by default).
+# fault); WORK the folder for the save and the log (a fresh temporary one by default); REMOTE a remote settings
+# file to play with (as tools/scripts/hostile-remote.json), whose wrong values the game reports as error lines
+# of the remote settings, as it should: those alone are then allowed.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
@@ -15,7 +17,7 @@ drive=$(readlink -f "${DRIVE:-build/sanitize/drive}")
 work=${WORK:-$(mktemp -d)}
 mkdir -p "$work/data"
 log=$work/drive.log
-readonly heroes=37 chapters=15 levels=15
+readonly heroes=37
 readonly menu_steps=150
 # What leads out of a screen, a dialog or a fight, most likely first.
 readonly exits='^(OnBack|OnX|OnClose|OnHome|OnExit|OnNoThanks?|OnNothank|OnNo|OnOK|OnNext|CloseAd|OnTapShade|OnYes|OnClaim)$'
@@ -25,9 +27,9 @@ fail() {
   exit 1
 }
 
-switches=()
-[[ $save == finished ]] && switches+=(--test-mode)
-coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" "${switches[@]}" 2>"$log"; }
+DRIVE=$drive tools/scripts/make-save.sh "$save" "$work/data" || fail "the save could not be made"
+[[ -n ${REMOTE:-} ]] && cp "$REMOTE" "$work/data/remote.json"
+coproc GAME { exec "$drive" --data "$work/data" --seed "$seed" 2>"$log"; }
 game=$GAME_PID
 
 reply=
@@ -36,36 +38,6 @@ ask() {
   read -r reply <&"${GAME[0]}" || fail "the game ended during \"$1\"; see the end of the log"
   [[ $reply == '{"ok":true'* ]] || fail "\"$1\" failed: $reply"
 }
-
-# Campaign levels won on one difficulty, with all their stars, up to the start of chapter `upto`.
-win_chapters() {
-  local dif=$1 upto=$2 map level star suffix=
-  ((dif)) && suffix=.hard
-  for ((map = 0; map < upto && map < chapters; ++map)); do
-    for ((level = 0; level < levels; ++level)); do
-      ask "set storymode.level.$level.dif.$dif.map$map 1"
-      ask "set campaign.complete.level.$level.dif.$dif.map$map 1"
-      for star in 0 1 2; do ask "set campaign.star.level.$level.dif.$dif.map$map.st$star 1"; done
-    done
-  done
-  ask "set campaign.target.map$suffix $((upto < chapters ? upto : chapters - 1))"
-  ask "set campaign.target.level$suffix $((upto < chapters ? 0 : levels - 1))"
-  ask "set storymode.level.0.dif.$dif.map$((upto < chapters ? upto : chapters - 1)) 1"
-}
-
-case $save in
-  new) ;;
-  mid)
-    ask "set quorl.first 1"
-    win_chapters 0 7
-    ask 'set SAVE_GAME_DATA {"brell":12000,"diamond":150,"commonkey":2,"stone_0":5,"stone_1":2,"freeRevival":1}'
-    ;;
-  finished)
-    win_chapters 0 "$chapters"
-    win_chapters 1 "$chapters"
-    ;;
-  *) fail "there is no save \"$save\"" ;;
-esac
 
 check_balances() {
   ask "get SAVE_GAME_DATA"
@@ -81,9 +53,16 @@ check_balances() {
   done
 }
 
+readonly remote_errors='\[error\] (\[FirebaseRemote\]|Firebase Remote Config)'
 check_errors() {
   ask state
-  (($(jq -r .errors <<<"$reply") == 0)) || fail "an error line was logged: $(grep -m1 -i error "$log")"
+  if [[ -n ${REMOTE:-} ]]; then
+    local other
+    other=$(grep '\[error\]' "$log" | grep -m1 -vE "$remote_errors" || true)
+    [[ -z $other ]] || fail "an error line was logged: $other"
+  else
+    (($(jq -r .errors <<<"$reply") == 0)) || fail "an error line was logged: $(grep -m1 -i error "$log")"
+  fi
 }
 
 # Taps on what leads out, back keys and, in a fight, the scripted player, until the main menu shows with

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Taps every control of every screen, dialog and popup that the driver can open, and reports the dead ones.
 
-For each name of `list` the screen is opened in a fresh game, and each reachable control with a handler is
-tapped after the screen has been opened again. A tap counts when something changes: the scene, the screen,
-the dialogs or popups, a reachable control or a visible text, or a stored value. Texts and values that change
-by themselves (timers, play time) are learnt from a second look before the tap and left out. A tap that logs
-an error line is a fault too. A control shown on several screens is tried on the first one only.
+For each name of `list` the screen is opened in a fresh game on a copy of a save (new, mid or finished, as
+tools/scripts/make-save.sh makes them), and each reachable control with a handler is tapped after the screen
+has been opened again. A tap counts when something changes: the scene, the screen, the dialogs or popups, a
+reachable control or a visible text, a stored value or a figure of the fight. Texts and values that change by
+themselves (timers, play time, a fighter's moves) are learnt from a second look before the tap and left out. A
+tap that logs an error line is a fault too. A control shown on several screens is tried on the first one only,
+and one that goes away by itself before it can be tapped again (a tooltip) is left alone.
 
-    tools/scripts/sweep-controls.py [--drive build/dev/drive] [--jobs 4] [--only NAME ...] [--deep N] [--json FILE]
-                                    [--verbose]
+    tools/scripts/sweep-controls.py [--drive build/dev/drive] [--save new|mid|finished] [--jobs 4] [--only NAME ...]
+                                    [--deep N] [--json FILE] [--verbose]
 
-Taps that are meant to do nothing in a new game are listed in IDLE, each with its reason. It exits 1 when any
+Taps that are meant to do nothing are listed in IDLE, each with its reason, and in IDLE_BY_SAVE those that do
+nothing in one save alone; controls that the game puts in a random place are in WANDERING. It exits 1 when any
 other control is dead, cannot be reached again, or logs an error.
 """
 
@@ -29,8 +32,8 @@ SETTLE = 1.0  # seconds of play after a tap before the game is looked at again
 ARRIVE = 2.5  # seconds for a screen to bring in its buttons
 MARK = "sweep.mark"
 
-# Taps that change nothing on purpose in a new game, by screen (or "*") and handler (with ":arg" where it
-# matters).
+# Taps that change nothing on purpose, by screen (or "*") and handler (with ":arg" where it matters). Those of
+# a new game may answer in a later save; those that do nothing in one later save alone are in IDLE_BY_SAVE.
 IDLE = {
     ("ArenaView", "OnToggle:0"): "the tab already shown",
     ("OnlineAndFreeDialog", "OnToggle:0"): "the tab already shown",
@@ -44,6 +47,11 @@ IDLE = {
     ("PvpView", "OnButtonClick:0"): "the picture already chosen",
     ("SettingView", "OnButtonClick:0"): "the picture already chosen",
     ("*", "OnTapShade"): "a guidance that waits for a tap on what it shows",
+    ("*", "SCREEN_TAB"): "counts only while a beam struggle asks for taps on the screen",
+    ("*", "BLOCK"): "guards while it is held; a tap's guard is over before the look",
+    ("*", "CHARGE"): "charges while it is held; a tap gathers too little to show",
+    ("PopupTalent > OnUpgrade", "OnUpgrade"): "waits for the wheel to stop",
+    ("PopupTalent > OnUpgrade", "Close"): "waits for the wheel to stop",
     ("PopupRevive", "OnReviveGem"): "a new player holds fewer gems than it costs",
     ("QuestsDialog", "OnGetRewardProgress"): "a box not yet earned",
     ("SelectMapView", "OnGotoMap:0"): "the chapter already shown",
@@ -57,18 +65,45 @@ IDLE = {
 }
 
 
-def idle_reason(screen, path, handler, arg):
-    """By the screen swept, or by the screen or dialog that holds the control, which the path names."""
-    places = [screen, *path.split("/"), "*"]
-    return next((IDLE[key] for where in places for key in ((where, f"{handler}:{arg}"), (where, handler))
-                 if key in IDLE), None)
+IDLE_BY_SAVE = {
+    "finished": {
+        ("SelectMapView", "OnClaimFree"): "the free reward of the star track already taken",
+        ("SelectMapView", "OnCollect"): "the premium reward of the star track already taken",
+    },
+}
+
+# Controls that a tap may find elsewhere than where the sweep first saw them, or not at all. With more than one
+# free hero, the heroes' screen opens on one picked at random, whose card may already be the one shown or may
+# have scrolled off the screen.
+WANDERING = {
+    ("ShopView", "Jump"): "the list of heroes opens on one picked at random",
+}
+
+
+def wandering_reason(result):
+    """Why the control, or a control on the way to it, may not be where the sweep first saw it."""
+    steps = [*result["control"]["route"], result["control"]]
+    return next((reason for step in steps if (reason := idle_reason(
+        WANDERING, result["screen"], [], step["path"], step["handler"], step.get("arg", "")))), None)
+
+
+def idle_reason(table, screen, via, path, handler, arg):
+    """By the screen swept and the taps on the way, the screen swept, or the screen or dialog that holds the
+    control, which the path names."""
+    places = [" > ".join([screen, *via]), screen, *path.split("/"), "*"]
+    return next((table[key] for where in places for key in ((where, f"{handler}:{arg}"), (where, handler))
+                 if key in table), None)
 
 
 class Game:
-    """One run of the driver on a data folder of its own."""
+    """One run of the driver on a data folder of its own, which starts as a copy of the save."""
+
+    save = None  # the folder that make-save.sh filled, or None for a new game
 
     def __init__(self, drive, data):
         self.data = data
+        if Game.save:
+            shutil.copytree(Game.save, data, dirs_exist_ok=True)
         self.proc = subprocess.Popen(
             [drive, "--data", data, "--seed", "7", "--now", NOW],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -114,6 +149,7 @@ class Game:
             "controls": {(c["path"], c["handler"], c.get("arg", "")) for c in ui["controls"]},
             "texts": {(t["path"], t["text"]) for t in ui["texts"]},
             "stored": self.stored(),
+            "fight": fight_of(state),
             "ui": ui["controls"],
         }
 
@@ -123,6 +159,16 @@ class Game:
         except (RuntimeError, BrokenPipeError, ValueError):
             pass
         self.proc.wait(timeout=30)
+
+
+def fight_of(state):
+    """The fighters' figures, by name, as in "player.x"; the clock left out."""
+    fight = state.get("fight") or {}
+    return {f"{side}.{key}": value for side in ("player", "enemy") for key, value in (fight.get(side) or {}).items()}
+
+
+def differing(first, second):
+    return {k for k in first.keys() | second.keys() if first.get(k) != second.get(k)}
 
 
 def changes(before, after, restless):
@@ -135,18 +181,20 @@ def changes(before, after, restless):
     texts = {path for path, _ in before["texts"] ^ after["texts"]} - restless["texts"]
     if texts:
         found.append("texts")
-    keys = {k for k in before["stored"].keys() | after["stored"].keys()
-            if before["stored"].get(k) != after["stored"].get(k)} - restless["stored"]
+    keys = differing(before["stored"], after["stored"]) - restless["stored"]
     if keys:
         found.append("stored " + ",".join(sorted(keys)[:4]))
+    figures = differing(before["fight"], after["fight"]) - restless["fight"]
+    if figures:
+        found.append("fight " + ",".join(sorted(figures)[:4]))
     return found
 
 
 def restless_between(first, second):
     return {
         "texts": {path for path, _ in first["texts"] ^ second["texts"]},
-        "stored": {k for k in first["stored"].keys() | second["stored"].keys()
-                   if first["stored"].get(k) != second["stored"].get(k)},
+        "stored": differing(first["stored"], second["stored"]),
+        "fight": differing(first["fight"], second["fight"]),
     }
 
 
@@ -211,6 +259,9 @@ def tap_once(game, name, control):
     restless = restless_between(first, before)
     answer = press(game, control, before["ui"])
     if not answer.get("ok"):
+        key = (control["path"], control["handler"], control.get("arg", ""))
+        if key in first["controls"] and key not in before["controls"]:
+            return "gone", "went away by itself before the tap", None
         return None, answer.get("error"), None
     game.must(f"wait {SETTLE}")
     after = game.look()
@@ -239,13 +290,14 @@ def sweep(drive, name, controls):
             if game is None:
                 fresh()
             verdict = None
-            # What an earlier tap left (a video, a scene on its way) may stand in the way: then once more, afresh.
+            # What an earlier tap left (a video, a scene on its way) may stand in the way, or cover the control
+            # soon after the screen opened: then once more, afresh.
             for attempt in range(2):
                 try:
                     verdict, detail, after = tap_once(game, name, control)
                 except (RuntimeError, ValueError, BrokenPipeError) as failure:
                     verdict, detail, after = "broken", str(failure), None
-                if verdict not in (None, "broken"):
+                if verdict not in (None, "broken") and (verdict != "gone" or attempt):
                     if game.must("state").get("quitting"):  # the game asked to end: the next tap needs another
                         game.close()
                         game = None
@@ -266,6 +318,7 @@ def sweep(drive, name, controls):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--drive", default="build/dev/drive")
+    parser.add_argument("--save", choices=("new", "mid", "finished"), default="new")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--json")
@@ -273,6 +326,11 @@ def main():
     parser.add_argument("--verbose", action="store_true", help="also lists the taps that are idle on purpose")
     options = parser.parse_args()
 
+    save = tempfile.TemporaryDirectory()
+    if options.save != "new":
+        Game.save = os.path.join(save.name, "data")
+        subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-save.sh"), options.save,
+                        Game.save], check=True, env={**os.environ, "DRIVE": os.path.abspath(options.drive), "NOW": NOW})
     with tempfile.TemporaryDirectory() as data:
         game = Game(options.drive, data)
         names = game.must("list")["names"]
@@ -310,23 +368,29 @@ def main():
             r["after"] = []
         results += run(plan_of(further))
 
+    idle = {**IDLE, **IDLE_BY_SAVE.get(options.save, {})}
     for r in results:
-        if r["verdict"] == "dead" and (reason := idle_reason(r["screen"], r["path"], r["handler"], r["arg"])):
+        place = (r["screen"], r["via"], r["path"], r["handler"], r["arg"])
+        if r["verdict"] == "dead" and (reason := idle_reason(idle, *place)):
             r["verdict"], r["detail"] = "idle", reason
-    bad = [r for r in results if r["verdict"] not in ("ok", "idle")]
+        elif r["verdict"] in ("dead", "unreachable") and (reason := wandering_reason(r)):
+            r["verdict"], r["detail"] = "wandering", reason
+    bad = [r for r in results if r["verdict"] not in ("ok", "idle", "wandering", "gone")]
     if options.verbose:
         for r in results:
-            if r["verdict"] == "idle":
-                print(f"idle        {r['screen']}: {r['handler']}{':' + r['arg'] if r['arg'] else ''}: {r['detail']}")
+            if r["verdict"] in ("idle", "wandering", "gone"):
+                print(f"{r['verdict']:11} {r['screen']}: {r['handler']}{':' + r['arg'] if r['arg'] else ''}: {r['detail']}")
     for r in bad:
         via = "".join(f" > {step}" for step in r["via"])
         print(f"{r['verdict']:11} {r['screen']}{via}: {r['handler']}{':' + r['arg'] if r['arg'] else ''} "
               f"\"{r['text']}\" at {r['path']}: {r['detail']}")
     sys.stdout.flush()
-    print(f"{len(results)} controls on {len(names)} screens, {len(bad)} not answering", file=sys.stderr)
+    print(f"{options.save} save: {len(results)} controls on {len(names)} screens, {len(bad)} not answering",
+          file=sys.stderr)
     if options.json:
         with open(options.json, "w") as out:
             json.dump([{k: v for k, v in r.items() if k not in ("control", "after")} for r in results], out, indent=1)
+    save.cleanup()
     return 1 if bad else 0
 
 

@@ -12,6 +12,9 @@ constexpr std::pair<std::string_view, std::string_view> kPlainColors[] = {{"red"
                                                                           {"magenta", "#ff5ce1"},
                                                                           {"white", "#ffffff"}};
 
+/// Far above any title, and low enough that a line of such letters still has a width.
+constexpr float kLargestSize = 1000;
+
 bool ReadColor(std::string_view value, Color& color) {
   for (const auto& [name, hex] : kPlainColors) {
     if (value == name) return FromText(hex, color);
@@ -30,7 +33,8 @@ std::optional<RichTag> ParseTag(std::string_view body) {
     tag.kind = RichTag::Kind::Color;
     return tag;
   }
-  if (name == "size" && (tag.closes || (FromText(value, tag.size) && tag.size > 0))) {
+  if (name == "size" &&
+      (tag.closes || (FromText(value, tag.size) && tag.size > 0 && tag.size <= kLargestSize))) {
     tag.kind = RichTag::Kind::Size;
     return tag;
   }

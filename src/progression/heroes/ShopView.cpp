@@ -110,8 +110,10 @@ void ShopView::WalkedOut() {
 }
 
 void ShopView::ArmGuidance() {
+  // It teaches a level-up, so a hero at the last level has nothing to show.
   const bool canPay = DataManager::I().brell() >= ConfigDataManager::HeroPrices().GetCostUpgrade(kGuidedHero);
-  if (!canPay || Prefs::GetInt(kGuidanceKey) != 0) return;
+  if (!canPay || !ConfigDataManager::Hero(kGuidedHero).isShowUpgrade() || Prefs::GetInt(kGuidanceKey) != 0)
+    return;
   TutorialView1::Schedule(kGuidanceKey);
   _currentP = 1;
   magnetic->JumpTo(kGuidedHero);

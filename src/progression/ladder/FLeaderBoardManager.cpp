@@ -107,6 +107,8 @@ void FLeaderBoardManager::LoadPlayerInfo() {
   if (!Prefs::HasKey(strFLBPlayerCode) || pvpPlayerInfo.code.find(kUnknownCountry) != std::string::npos)
     LookUpCountry();
   pvpPlayerInfo.heroId = Team::Leader();
+  // A damaged entry may hold no place or one off the ladder: the score tells where the player stands.
+  if (pvpPlayerInfo.pvpTop < 1 || pvpPlayerInfo.pvpTop > kLastPlace) return UpdatePlayerRank();
   SetPlayerPlace(pvpPlayerInfo.pvpTop);
 }
 

@@ -32,7 +32,7 @@ bool CanUpgradeLeader() {
   const int hero = Team::Leader();
   const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
   const DataManager& data = DataManager::I();
-  return ConfigDataManager::Hero(hero).getUnlocked() &&
+  return ConfigDataManager::Hero(hero).isShowUpgrade() &&
          data.GetFragment(hero) >= prices.GetFragmentUpgrade(hero) &&
          data.brell() >= prices.GetCostUpgrade(hero);
 }

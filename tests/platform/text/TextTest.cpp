@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/text/Font.h"
 #include "platform/text/Localization.h"
 #include "platform/text/TextLayout.h"
@@ -76,9 +78,10 @@ TEST_F(TextTest, TagsNestAndAnythingElseIsShownAsWritten) {
   EXPECT_FALSE(letters[3].color);
 
   Text& text = Make("");
-  text.SetText("1 < 2 <size=x> <b>\xff</b>");
-  EXPECT_EQ(text.PlainText(), "1 < 2 <size=x> \xff");
+  text.SetText("1 < 2 <size=x> <size=3e38><b>\xff</b>");
+  EXPECT_EQ(text.PlainText(), "1 < 2 <size=x> <size=3e38>\xff");
   const float marked = text.Bounds().Width();
+  EXPECT_TRUE(std::isfinite(marked));
   text.style.richText = false;
   EXPECT_GT(text.Bounds().Width(), marked + 50);
 }

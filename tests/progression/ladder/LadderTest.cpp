@@ -107,6 +107,26 @@ TEST_F(LadderTest, ADamagedTableIsKeptAsideAndCostsThePlayerNothing) {
   }
 }
 
+TEST_F(LadderTest, AnEntryWithItsPlaceMissingOrOffTheLadderIsPlacedByItsScore) {
+  const std::tuple<std::string, int, int> entries[] = {
+      {R"({"name":"Player","score":0})", 0, 5000},
+      {R"({"name":"Player","score":0,"pvpTop":-3})", 0, 5000},
+      {R"({"name":"Player","score":0,"pvpTop":5001})", 0, 5000},
+      {R"({"name":"Player","score":99999,"pvpTop":0})", 99999, 1},
+  };
+  for (const auto& [entry, score, place] : entries) {
+    Prefs::SetString(FLeaderBoardManager::strFLBPlayerInfo, entry);
+    Reopen();
+    EXPECT_EQ(Player().score, score) << entry;
+    EXPECT_EQ(Player().pvpTop, place) << entry;
+    EXPECT_EQ(PlayState::I().pvpTop, place) << entry;
+  }
+  // A place on the ladder is kept as it was stored.
+  Prefs::SetString(FLeaderBoardManager::strFLBPlayerInfo, R"({"name":"Player","score":0,"pvpTop":4321})");
+  Reopen();
+  EXPECT_EQ(Player().pvpTop, 4321);
+}
+
 TEST_F(LadderTest, TheLookupTakesOnlyATwoLetterCountry) {
   LoopbackServer server;
   WriteFile("settings.json", R"({"countryLookup": ")" + server.Url() + R"("})");
