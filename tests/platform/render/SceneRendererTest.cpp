@@ -97,5 +97,19 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
+TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
+  Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
+    <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");
+  Shoot();
+  const Bitmap first = frame;
+  // A hidden window of another size replaces the one that drew the first frame.
+  Screen::SetPixelSize(640, 360);
+  Shoot();
+  Screen::SetPixelSize(first.width, first.height);
+  Shoot();
+  EXPECT_TRUE(std::ranges::count(first.pixels, first.At(0, 0)) < std::ssize(first.pixels) * 99 / 100);
+  EXPECT_TRUE(frame.pixels == first.pixels);
+}
+
 }  // namespace
 }  // namespace ink
