@@ -97,6 +97,17 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
+TEST_F(SceneRendererTest, APageTakesWhatFitsOnItsShelvesBeforeAnotherIsOpened) {
+  // Four rows of three fill the page's height and leave room at the end of each row.
+  std::vector<SpriteImage> tall(12, SpriteImage{.width = 600, .height = 512});
+  SpriteImage small{.width = 100, .height = 100};
+  SpritePages pages;
+  for (const SpriteImage& image : tall) pages.Place(image, false);
+  const std::size_t onePage = pages.Bytes();
+  EXPECT_EQ(pages.Place(small, false).texture, pages.Place(tall.front(), false).texture);
+  EXPECT_EQ(pages.Bytes(), onePage);
+}
+
 TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
     <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");
