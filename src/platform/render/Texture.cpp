@@ -71,6 +71,11 @@ bool Texture::IsLost() const { return isLost_ || (isWritten_ && uploaded_ && dev
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const {
   if (device_.lock() != device) CreateOn(device);
+  if (isWritten_ && !isBlank_) {
+    UploadBlank(uploaded_, width_, height_);
+    uploadedPatches_ = 0;
+  }
+  isBlank_ = true;
   for (const Written& written : written_) {
     UploadRows(uploaded_, written.x, written.y, written.pixels, 0, written.pixels.height);
   }
@@ -89,11 +94,8 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   device_ = device;
   SDL_SetTextureBlendMode(uploaded_, PremultipliedBlend());
   SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-  if (isWritten_) {
-    UploadBlank(uploaded_, width_, height_);
-  } else {
-    UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
-  }
+  UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
+  isBlank_ = false;
   uploadedPatches_ = 0;
 }
 

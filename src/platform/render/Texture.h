@@ -90,6 +90,8 @@ class Texture {
   mutable std::vector<Written> written_;
   bool isWritten_ = false;
   mutable bool isLost_ = false;
+  /// Whether the device's copy has been cleared, which a page that is written to needs.
+  mutable bool isBlank_ = false;
   std::vector<Patch> patches_;
   mutable std::size_t uploadedPatches_ = 0;
   mutable std::weak_ptr<SDL_Renderer> device_;
