@@ -13,8 +13,8 @@ namespace {
 
 /// Pages are wide and low, so that what a few screens show takes little more memory than it needs.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 512;
-constexpr size_t kMostPages = 15;
+constexpr int kPageHeight = 1024;
+constexpr size_t kMostPages = 7;
 /// Clear pixels kept around a letter, of which its quad takes in one so that its edge can fade.
 constexpr int kGap = 2;
 constexpr std::array kPixelSizes{16, 23, 32, 45, 64, 90, 128, 180, 256};
