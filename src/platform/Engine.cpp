@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Global.h"
+#include "platform/base/Memory.h"
 #include "platform/base/Random.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneTree.h"
@@ -24,6 +25,7 @@ struct Running {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (Global<Running>().engine) throw std::logic_error("an engine is running already");
   Global<Running>().engine = this;
+  Memory::GiveBackLargeBlocks();
   if (!options_.assetFolder.empty()) Assets::SetFolder(options_.assetFolder);
   Random::Seed(options_.seed);
   Screen::SetPixelSize(options_.width, options_.height);

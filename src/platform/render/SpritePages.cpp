@@ -96,10 +96,20 @@ std::optional<Texture::Patch> SpritePages::Page::Take(const SpriteImage& image) 
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
     return row.height >= height && row.height <= height * 4 / 3 && row.used + image.width <= texture.Width();
   });
-  if (shelf == shelves.end()) {
-    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + height > texture.Height()) return std::nullopt;
+  const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  if (shelf == shelves.end() && y + height <= texture.Height()) {
     shelf = shelves.insert(shelves.end(), {y, height, y == 0 ? Texture::kWhiteCorner : 0});
+  }
+  if (shelf == shelves.end()) {
+    // Once the page has no room for another shelf, the lowest one that the image fits on takes it, so that a
+    // new page comes only when this one is full.
+    const auto fits = [&](const Shelf& row) {
+      return row.height >= height && row.used + image.width <= texture.Width();
+    };
+    for (auto row = shelves.begin(); row != shelves.end(); ++row) {
+      if (fits(*row) && (shelf == shelves.end() || row->height < shelf->height)) shelf = row;
+    }
+    if (shelf == shelves.end()) return std::nullopt;
   }
   return Texture::Patch{&image.file, std::exchange(shelf->used, shelf->used + image.width), shelf->y};
 }

@@ -16,8 +16,8 @@ namespace {
 /// Transparent, but for the white corner.
 Bitmap BlankPage(int width, int height) {
   Bitmap page(width, height);
-  for (int y = 0; y < Texture::kWhiteCorner; ++y) {
-    std::fill_n(&page.At(0, y), Texture::kWhiteCorner, Pixel{255, 255, 255, 255});
+  for (int y = 0; y < std::min(height, Texture::kWhiteCorner); ++y) {
+    std::fill_n(&page.At(0, y), std::min(width, Texture::kWhiteCorner), Pixel{255, 255, 255, 255});
   }
   return page;
 }
@@ -26,6 +26,17 @@ Bitmap BlankPage(int width, int height) {
 void UploadRows(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int top, int bottom) {
   const SDL_Rect rows{x, y + top, bitmap.width, bottom - top};
   SDL_UpdateTexture(texture, &rows, &bitmap.At(0, top), bitmap.width * static_cast<int>(sizeof(Pixel)));
+}
+
+/// Makes a new device texture blank a few rows at a time, so that main memory never holds the whole page.
+void UploadBlank(SDL_Texture* texture, int width, int height) {
+  constexpr int kRowsAtOnce = 64;
+  const Bitmap blank(width, std::min(height, kRowsAtOnce));
+  for (int y = Texture::kWhiteCorner; y < height; y += blank.height) {
+    UploadRows(texture, 0, y, blank, 0, std::min(blank.height, height - y));
+  }
+  UploadRows(texture, 0, 0, BlankPage(width, Texture::kWhiteCorner), 0,
+             std::min(height, Texture::kWhiteCorner));
 }
 
 void RemoveHue(Bitmap& bitmap) {
@@ -51,16 +62,12 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
   if (x < 0 || y < 0 || x + width > width_ || y + height > height_ || std::ssize(pixels) < width * height) {
     throw std::out_of_range("Texture::Write outside the page");
   }
-  if (written_.pixels.empty()) {
-    written_ = BlankPage(width_, height_);
-    dirtyBottom_ = height_;
-  }
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(pixels.begin() + row * width, width, &written_.At(x, y + row));
-  }
-  dirtyTop_ = dirtyTop_ < dirtyBottom_ ? std::min(dirtyTop_, y) : y;
-  dirtyBottom_ = std::max(dirtyBottom_, y + height);
+  Written& written = written_.emplace_back(Written{x, y, Bitmap(width, height)});
+  std::copy_n(pixels.begin(), written.pixels.pixels.size(), written.pixels.pixels.begin());
+  isWritten_ = true;
 }
+
+bool Texture::IsLost() const { return isLost_ || (isWritten_ && uploaded_ && device_.expired()); }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const {
   const bool isNew = device_.lock() != device;
@@ -69,13 +76,22 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const 
     paint_(device, *uploaded_, isNew);
     return uploaded_;
   }
-  if (dirtyTop_ < dirtyBottom_) UploadRows(uploaded_, 0, 0, written_, dirtyTop_, dirtyBottom_);
-  dirtyTop_ = dirtyBottom_ = 0;
+  if (isWritten_ && !isBlank_) {
+    UploadBlank(uploaded_, width_, height_);
+    uploadedPatches_ = 0;
+  }
+  isBlank_ = true;
+  for (const Written& written : written_) {
+    UploadRows(uploaded_, written.x, written.y, written.pixels, 0, written.pixels.height);
+  }
+  written_ = {};
   while (uploadedPatches_ < patches_.size()) UploadPatch(uploaded_, patches_[uploadedPatches_++]);
   return uploaded_;
 }
 
 void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
+  // What was written and has already gone to the other device cannot follow.
+  if (uploaded_ && isWritten_) isLost_ = true;
   Release();
   uploaded_ =
       SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32,
@@ -86,8 +102,7 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
   if (paint_) return;
   UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
-  dirtyTop_ = 0;
-  dirtyBottom_ = written_.height;
+  isBlank_ = false;
   uploadedPatches_ = 0;
 }
 

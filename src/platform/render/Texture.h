@@ -66,9 +66,13 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  /// Replaces a rectangle of the page, keeping a copy; `pixels` holds its rows, top first. Safe while
-  /// drawing.
+  /// Replaces a rectangle of the page; `pixels` holds its rows, top first. Safe while drawing. The pixels
+  /// are kept only until they reach the device, and the rest of the page is transparent there.
   void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
+
+  /// True once what `Write` put on the page is gone: its device went, or it had to move to another one.
+  /// Whoever wrote it should start a new page.
+  bool IsLost() const;
 
   /// Adds a file that is read when the page is next drawn, and of which main memory keeps no copy.
   void Paste(const Patch& patch) { patches_.push_back(patch); }
@@ -81,13 +85,22 @@ class Texture {
   void CreateOn(const std::shared_ptr<SDL_Renderer>& device) const;
   void Release() const;
 
+  /// Pixels on their way to the device.
+  struct Written {
+    int x = 0;
+    int y = 0;
+    Bitmap pixels;
+  };
+
   int width_;
   int height_;
-  Bitmap written_;
+  mutable std::vector<Written> written_;
+  bool isWritten_ = false;
+  mutable bool isLost_ = false;
+  /// Whether the device's copy has been cleared, which a page that is written to needs.
+  mutable bool isBlank_ = false;
   std::vector<Patch> patches_;
   Painting paint_;
-  mutable int dirtyTop_ = 0;
-  mutable int dirtyBottom_ = 0;
   mutable std::size_t uploadedPatches_ = 0;
   mutable std::weak_ptr<SDL_Renderer> device_;
   mutable SDL_Texture* uploaded_ = nullptr;

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/Global.h"
+#include "platform/base/Memory.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/scene/Template.h"
 
@@ -50,6 +51,8 @@ void Enter(int index) {
   Node& holder = TemplateOf(index).InstantiateInactive();
   holder.Destroy();
   tree.AdoptChildren(holder);
+  // What the last scene held is free now, and will not all be wanted again.
+  Memory::GiveBackFreePages();
   state.loaded.Raise(index);
 }
 

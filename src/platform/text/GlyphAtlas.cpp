@@ -1,6 +1,8 @@
 #include "platform/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "platform/base/Time.h"
@@ -9,8 +11,10 @@
 namespace ink {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr size_t kMostPages = 3;
+/// Pages are wide and low, so that what a few screens show takes little more memory than it needs.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr size_t kMostPages = 7;
 /// Clear pixels kept around a letter, of which its quad takes in one so that its edge can fade.
 constexpr int kGap = 2;
 constexpr std::array kPixelSizes{16, 23, 32, 45, 64, 90, 128, 180, 256};
@@ -39,12 +43,14 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t character, FontWeight weight, float p
 AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
   const Bitmap& bitmap = picture.bitmap;
   if (bitmap.pixels.empty()) return {};
-  if (shelfX_ + bitmap.width + kGap > kPageSize) {
+  if (shelfX_ + bitmap.width + kGap > kPageWidth) {
     shelfY_ += std::exchange(shelfHeight_, 0) + kGap;
     shelfX_ = kGap;
   }
-  if (pages_.empty() || shelfY_ + bitmap.height + kGap > kPageSize) {
-    pages_.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
+  if (pages_.empty() || shelfY_ + bitmap.height + kGap > pages_.back()->Height()) {
+    // A letter that is very large and thickly outlined gets a page tall enough.
+    const int height = std::max(kPageHeight, Texture::kWhiteCorner + bitmap.height + 2 * kGap);
+    pages_.push_back(std::make_unique<Texture>(kPageWidth, height));
     shelfX_ = kGap;
     shelfY_ = Texture::kWhiteCorner + kGap;
     shelfHeight_ = 0;
@@ -55,18 +61,25 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
   shelfX_ += bitmap.width + kGap;
   shelfHeight_ = std::max(shelfHeight_, bitmap.height);
 
-  const auto measured = [&](Vec2 min, int unit) {
-    return Rect{(min - 1.0f) / static_cast<float>(unit), (min + size + 1.0f) / static_cast<float>(unit)};
+  const auto measured = [&](Vec2 min, Vec2 unit) {
+    return Rect{(min - 1.0f) / unit, (min + size + 1.0f) / unit};
   };
-  return {pages_.back().get(), measured(corner, kPageSize),
-          measured(picture.offset - Vec2(0, size.y), pixelSize)};
+  const Texture& page = *pages_.back();
+  return {&page, measured(corner, Vec2(page.Width(), page.Height())),
+          measured(picture.offset - Vec2(0, size.y), Vec2(static_cast<float>(pixelSize)))};
 }
 
 void GlyphAtlas::ForgetIfOvergrown() {
-  // Only between frames: what has been drawn in this one still points at the pages.
+  // What has been drawn in this frame may still point at the pages.
   const bool isNewFrame = std::exchange(lastFrame_, Time::Frame()) != Time::Frame();
-  if (!isNewFrame || pages_.size() <= kMostPages) return;
+  if (isNewFrame) retired_.clear();
+  // A new window starts with none of the letters.
+  if (std::ranges::any_of(pages_, &Texture::IsLost) || (isNewFrame && pages_.size() > kMostPages)) Forget();
+}
+
+void GlyphAtlas::Forget() {
   glyphs_.clear();
+  std::ranges::move(pages_, std::back_inserter(retired_));
   pages_.clear();
 }
 

@@ -32,9 +32,12 @@ class GlyphAtlas {
  private:
   AtlasGlyph Pack(const GlyphPicture& picture, int pixelSize);
   void ForgetIfOvergrown();
+  void Forget();
 
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   std::vector<std::unique_ptr<Texture>> pages_;
+  /// Forgotten within a frame, and kept to its end for what has been drawn from them.
+  std::vector<std::unique_ptr<Texture>> retired_;
   int shelfX_ = 0;
   int shelfY_ = 0;
   int shelfHeight_ = 0;

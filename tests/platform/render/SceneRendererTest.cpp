@@ -97,5 +97,30 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
+TEST_F(SceneRendererTest, APageTakesWhatFitsOnItsShelvesBeforeAnotherIsOpened) {
+  // Four rows of three fill the page's height and leave room at the end of each row.
+  std::vector<SpriteImage> tall(12, SpriteImage{.width = 600, .height = 512});
+  SpriteImage small{.width = 100, .height = 100};
+  SpritePages pages;
+  for (const SpriteImage& image : tall) pages.Place(image, false);
+  const std::size_t onePage = pages.Bytes();
+  EXPECT_EQ(pages.Place(small, false).texture, pages.Place(tall.front(), false).texture);
+  EXPECT_EQ(pages.Bytes(), onePage);
+}
+
+TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
+  Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
+    <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");
+  Shoot();
+  const Bitmap first = frame;
+  // A hidden window of another size replaces the one that drew the first frame.
+  Screen::SetPixelSize(640, 360);
+  Shoot();
+  Screen::SetPixelSize(first.width, first.height);
+  Shoot();
+  EXPECT_TRUE(std::ranges::count(first.pixels, first.At(0, 0)) < std::ssize(first.pixels) * 99 / 100);
+  EXPECT_TRUE(frame.pixels == first.pixels);
+}
+
 }  // namespace
 }  // namespace ink
