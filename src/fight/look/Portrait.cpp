@@ -1,6 +1,7 @@
 #include "fight/look/Portrait.h"
 
 #include "platform/base/Global.h"
+#include "platform/base/Time.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/skeleton/Figure.h"
@@ -17,6 +18,8 @@ constexpr float kMaxFrame = 27;
 constexpr float kMaxOverhang = 1.1f;
 /// Room for the smoothing of the outermost edges, in pixels.
 constexpr float kPicturePadding = 2;
+/// Frames that a portrait must be still for before it is drawn once and shown as a picture.
+constexpr std::int64_t kSettlingFrames = 8;
 
 }  // namespace
 
@@ -101,7 +104,17 @@ bool Portrait::DrawPicture(Painter& painter) {
   square = Rect::FromCenter(square.Center() + painter.ToPixels().Inverse().ApplyVector(shift), Vec2(units));
   wanted.phase = glm::ivec2(glm::round(shift * 16.0f));
   const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(wanted.side)};
-  if (wanted != drawn_ || !pictures.IsPainted(place_)) {
+
+  // While it moves or grows, as when it slides in, it would need a new picture every frame, which costs more
+  // than drawing it as it stands; so it waits to be still.
+  const std::int64_t frame = Time::Frame();
+  if (wanted != lastWanted_) {
+    lastWanted_ = wanted;
+    stillSince_ = frame;
+  }
+  const bool isShown = wanted == drawn_ && pictures.IsPainted(place_);
+  if (!isShown && frame - stillSince_ < kSettlingFrames) return false;
+  if (!isShown) {
     Painter page = pictures.Paint(place_);
     page.Clip(pixels);
     page.Transform(

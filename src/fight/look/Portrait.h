@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -57,6 +58,9 @@ class Portrait : public Drawable {
   int look_ = 0;
   Pictures::Place place_;
   Drawn drawn_;
+  /// What was wanted in the last frame drawn, and the frame since which it has been the same.
+  Drawn lastWanted_;
+  std::int64_t stillSince_ = 0;
 };
 
 }  // namespace ink

@@ -26,7 +26,13 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
     portrait.Show(FighterKind::Hero, 6);
     portraits.push_back(&portrait);
   }
+  // Drawn as they stand until they have kept still for a few frames.
   Shoot();
+  EXPECT_GT(Cost().triangles, 200u);
+  Step(10);
+  Shoot();
+  Shoot();
+  EXPECT_LT(Cost().triangles, 10u);
   const Bitmap cached = frame;
 
   // With no room left on the page, each portrait is drawn as it stands.
