@@ -59,21 +59,22 @@ void Unpremultiply(Bitmap& bitmap) {
 }
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
+  const std::vector<DrawList::Draw>& draws = list.Draws();
+  // Changing a texture that the device is drawing with makes it finish what it has been given first, so
+  // every page is brought up to date before the first triangle.
+  for (const DrawList::Draw& draw : draws) {
+    if (draw.texture) draw.texture->Upload(device);
+  }
   constexpr int kStride = sizeof(DrawList::Point);
-  for (size_t i = 0; i < list.batches.size(); ++i) {
-    const DrawList::Batch& batch = list.batches[i];
-    const bool last = i + 1 == list.batches.size();
-    const size_t points = (last ? list.points.size() : list.batches[i + 1].firstPoint) - batch.firstPoint;
-    const size_t indices = (last ? list.indices.size() : list.batches[i + 1].firstIndex) - batch.firstIndex;
-    if (indices == 0 || batch.clip.IsEmpty()) continue;
-
-    const SDL_Rect clip = ToSdl(batch.clip);
+  for (const DrawList::Draw& draw : draws) {
+    const SDL_Rect clip = ToSdl(draw.clip);
     SDL_RenderSetClipRect(device.get(), &clip);
-    const DrawList::Point& first = list.points[batch.firstPoint];
-    SDL_RenderGeometryRaw(device.get(), batch.texture ? batch.texture->Upload(device) : nullptr,
+    const DrawList::Point& first = list.points[draw.firstPoint];
+    const std::span<const int> indices = draw.Indices();
+    SDL_RenderGeometryRaw(device.get(), draw.texture ? draw.texture->Upload(device) : nullptr,
                           &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, static_cast<int>(points),
-                          &list.indices[batch.firstIndex], static_cast<int>(indices), sizeof(int));
+                          kStride, &first.uv.x, kStride, static_cast<int>(draw.points), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
   }
 }
 
