@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <climits>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+/// The pages whose new pictures are read together, at most.
+constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
   Window* onScreen = nullptr;
@@ -62,6 +65,12 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
   const std::vector<DrawList::Draw>& draws = list.Draws();
   // Changing a texture that the device is drawing with makes it finish what it has been given first, so
   // every page is brought up to date before the first triangle.
+  std::array<const Texture*, kReadAheadPages> pages{};
+  size_t count = 0;
+  for (const DrawList::Draw& draw : draws) {
+    if (draw.texture && count < pages.size()) pages[count++] = draw.texture;
+  }
+  Texture::ReadAhead(std::span(pages).first(count));
   for (const DrawList::Draw& draw : draws) {
     if (draw.texture) draw.texture->Upload(device);
   }

@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/core.h>
+
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Sprite.h"
@@ -149,6 +151,27 @@ TEST_F(PainterTest, OnlyWhatIsOpaqueAndUprightHidesTheFrameBeneath) {
     EXPECT_EQ(At(630, 350) == kGrey, each.hides) << each.what;
     EXPECT_EQ(Cost().triangles == 2, each.hides) << each.what;
   }
+}
+
+TEST_F(PainterTest, PicturesReadTogetherLandInTheirPlacesGreyedOrNot) {
+  const int colors[] = {kRed, kBlue, 0x00ff00, kRed};
+  std::vector<std::filesystem::path> files;
+  for (const int color : colors) {
+    Bitmap bitmap(8, 8);
+    std::ranges::fill(bitmap.pixels, Pixel{static_cast<std::uint8_t>(color >> 16),
+                                           static_cast<std::uint8_t>(color >> 8 & 0xff),
+                                           static_cast<std::uint8_t>(color & 0xff), 255});
+    files.push_back(folder.Path() / fmt::format("patch{}.png", files.size()));
+    Png::Save(bitmap, files.back());
+  }
+  Texture page(32, 8);
+  for (int i = 0; i < 4; ++i) page.Paste({&files[i], 8 * i, 0, i == 3});
+  AddSketch([&](Painter& painter) { painter.Quad(page, {{0, 0}, {32, 8}}, {{0, 0}, {1, 1}}); });
+  Shoot();
+  EXPECT_EQ(At(4.5f, 4.5f), kRed);
+  EXPECT_EQ(At(12.5f, 4.5f), kBlue);
+  EXPECT_EQ(At(20.5f, 4.5f), 0x00ff00);
+  EXPECT_EQ(At(28.5f, 4.5f), 0x4c4c4c);
 }
 
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
