@@ -1,15 +1,20 @@
 // Measures a three-against-three fight with special moves, the menus, the way from the window to the title,
 // and the memory over many fights. Its figures mean something only in a release build.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "app/Options.h"
 #include "battle/InGameManager.h"
@@ -196,10 +201,15 @@ class FrameCosts : public Object {
     wasCovered_ = IsCovered();
   }
 
-  /// The costliest frame since `Reset`, in milliseconds, and what was being done in it.
-  double Worst() const { return worst_; }
-  const std::string& WorstWhat() const { return worstWhat_; }
-  void Reset() { worst_ = 0; }
+  /// The costliest frame of each thing done, in milliseconds.
+  std::vector<std::pair<std::string, double>> Each() const { return {worst_.begin(), worst_.end()}; }
+
+  /// The costliest frame of all, and what was being done in it.
+  std::pair<std::string, double> Worst() const {
+    const auto worst = std::ranges::max_element(worst_, {}, [](const auto& each) { return each.second; });
+    if (worst == worst_.end()) return {};
+    return *worst;
+  }
 
   /// Named in the report beside the worst frame.
   std::string what;
@@ -215,9 +225,9 @@ class FrameCosts : public Object {
     const bool isCovered = IsCovered();
     if (!isCovered) window_.DrawAndWait();
     const double cost = MillisecondsSince(last_);
-    if (last_ != Clock::time_point() && !wasCovered_ && !isCovered && cost > worst_) {
-      worst_ = cost;
-      worstWhat_ = what;
+    if (last_ != Clock::time_point() && !wasCovered_ && !isCovered) {
+      double& worst = worst_[what];
+      worst = std::max(worst, cost);
     }
     last_ = Clock::now();
     wasCovered_ = isCovered;
@@ -227,8 +237,7 @@ class FrameCosts : public Object {
   Window& window_;
   Clock::time_point last_;
   bool wasCovered_ = true;
-  double worst_ = 0;
-  std::string worstWhat_;
+  std::map<std::string, double> worst_;
 };
 
 /// From the start of the game, as the window opens, until the title offers "tap to play". A frame costs at
@@ -259,6 +268,18 @@ void MeasureBoot(Driver& driver) {
       milliseconds / 1000, frames, work / 1000);
 }
 
+/// The first few, costliest first, as "name 1.23, ...".
+std::string Costliest(std::vector<std::pair<std::string, double>> costs, double unit,
+                      std::string_view format) {
+  constexpr size_t kNamed = 5;
+  std::ranges::sort(costs, std::greater{}, [](const auto& each) { return each.second; });
+  std::vector<std::string> named;
+  for (size_t i = 0; i < std::min(kNamed, costs.size()); ++i) {
+    named.push_back(costs[i].first + ' ' + fmt::format(fmt::runtime(format), costs[i].second / unit));
+  }
+  return fmt::format("{}", fmt::join(named, ", "));
+}
+
 /// Opens every screen, dialog and popup that `list` knows, and draws each against four full-screen layers.
 /// The frames spent opening them are timed as well.
 void MeasureMenus(Driver& driver) {
@@ -267,6 +288,7 @@ void MeasureMenus(Driver& driver) {
   Window window("", Window::Kind::Offscreen);
   FrameCosts costs(driver, window);
   constexpr int kDraws = 5;
+  std::vector<std::pair<std::string, double>> ratios;
   std::string heaviest;
   double heaviestRatio = 0, heaviestMs = 0, layersMs = 0;
   int failed = 0;
@@ -290,6 +312,7 @@ void MeasureMenus(Driver& driver) {
     }
     layers->Destroy();
     const double ratio = Median(screen) / Median(reference);
+    ratios.emplace_back(name, ratio);
     if (ratio > heaviestRatio) {
       heaviestRatio = ratio;
       heaviest = name;
@@ -301,9 +324,12 @@ void MeasureMenus(Driver& driver) {
       "menus:       the heaviest, {}, {:.2f} times four blended layers (at most 2.5): {:.2f} ms against "
       "{:.2f} ms\n",
       heaviest, heaviestRatio, heaviestMs, layersMs);
+  fmt::print("             the five heaviest: {}\n", Costliest(ratios, 1, "{:.2f}"));
+  const auto [worstWhat, worst] = costs.Worst();
   fmt::print("screens:     the worst change, to {}, {:.1f} frames outside a cover (at most 2): {:.1f} ms{}\n",
-             costs.WorstWhat(), costs.Worst() / kFrameMilliseconds, costs.Worst(),
+             worstWhat, worst / kFrameMilliseconds, worst,
              failed ? fmt::format("; {} did not open", failed) : "");
+  fmt::print("             the five worst: {}\n", Costliest(costs.Each(), kFrameMilliseconds, "{:.1f}"));
 }
 
 /// The first fight of a run, drawn in every frame, while each side performs its moves for the first time.
@@ -316,8 +342,9 @@ void MeasureFirstMoves(Driver& driver) {
   Performances performances;
   constexpr int kMoveFrames = 60 * 20;
   for (int frame = 0; frame < kMoveFrames; ++frame) performances.Play(driver, frame);
+  const double worst = costs.Worst().second;
   fmt::print("moves:       the worst frame of a first fight {:.1f} frames (at most 2): {:.1f} ms\n",
-             costs.Worst() / kFrameMilliseconds, costs.Worst());
+             worst / kFrameMilliseconds, worst);
 }
 
 /// Fights of a few seconds each, from the menus and back, drawn every few frames.
@@ -365,7 +392,12 @@ void MeasureDrawing(Driver& driver) {
              Median(fight) / Median(layers), Median(fight), Median(layers));
 }
 
-int Measure(GameOptions options) {
+/// The parts of the bench in the order they run. The first counts from an untouched game, and each first use
+/// in the others is a first only when they all run.
+const std::vector<std::string_view> kParts{"title",  "menus",   "moves", "simulation",
+                                           "frames", "drawing", "memory"};
+
+int Measure(GameOptions options, const std::vector<std::string_view>& parts) {
   Log::SetThreshold(Log::Level::Warning);
   // The fight is set up by writing to the save, so it must never be a player's.
   options.engine.dataFolder.clear();
@@ -375,20 +407,39 @@ int Measure(GameOptions options) {
     return ResidentMegabytes();
   }();
   Driver driver(options);
+  const auto runs = [&](std::string_view part) {
+    return parts.empty() || std::ranges::find(parts, part) != parts.end();
+  };
   // Before anything has been loaded, so that each first use is a first.
-  MeasureBoot(driver);
-  MeasureMenus(driver);
-  MeasureFirstMoves(driver);
-  MeasureSimulation(driver);
-  MeasureFrames(driver);
-  MeasureDrawing(driver);
-  MeasureMemory(driver, emptyWindow);
+  if (runs("title")) MeasureBoot(driver);
+  if (runs("menus")) MeasureMenus(driver);
+  if (runs("moves")) MeasureFirstMoves(driver);
+  if (runs("simulation")) MeasureSimulation(driver);
+  if (runs("frames")) MeasureFrames(driver);
+  if (runs("drawing")) MeasureDrawing(driver);
+  if (runs("memory")) MeasureMemory(driver, emptyWindow);
   return driver.ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 }  // namespace ink
 
+/// `bench [PART...] [OPTIONS]` runs the parts named, or all of them.
 int main(int argc, char** argv) {
-  return ink::RunWithOptions(argc, argv, {.engine = {.seed = 1, .now = "2026-01-05T10:00:00"}}, ink::Measure);
+  std::vector<std::string_view> parts;
+  int first = 1;
+  for (; first < argc && argv[first][0] != '-'; ++first) {
+    const std::string_view part = argv[first];
+    if (std::ranges::find(ink::kParts, part) == ink::kParts.end()) {
+      fmt::print(stderr, "bench: no part is named \"{}\"; the parts are {}\n", part,
+                 fmt::join(ink::kParts, " "));
+      return EXIT_FAILURE;
+    }
+    parts.push_back(part);
+  }
+  std::vector<char*> options{argv[0]};
+  options.insert(options.end(), argv + first, argv + argc);
+  return ink::RunWithOptions(static_cast<int>(options.size()), options.data(),
+                             {.engine = {.seed = 1, .now = "2026-01-05T10:00:00"}},
+                             [&](const ink::GameOptions& options) { return ink::Measure(options, parts); });
 }

@@ -11,6 +11,7 @@
 #include "gui/views/ViewManager.h"
 #include "platform/base/Assets.h"
 #include "platform/scene/Template.h"
+#include "shell/menu/MenuView.h"
 
 namespace ink {
 namespace {
@@ -86,6 +87,22 @@ void ReachMenus(Driver& driver) {
   }
   WaitUncovered(driver);
   CloseDialogs();
+  // The menu itself, as a player comes back to it, whatever the last screen was.
+  if (ViewManager::CurrentIndex() != ViewIndex::MenuView) {
+    ViewManager::SwitchView(ViewIndex::MenuView);
+    const auto isBack = [] {
+      return ViewManager::CurrentIndex() == ViewIndex::MenuView && ViewManager::CurrentView() &&
+             ViewManager::CurrentView()->viewID == ViewIndex::MenuView;
+    };
+    if (!driver.WaitUntil(isBack, 10)) throw std::runtime_error("the menu never came back");
+    driver.Wait(0.5f);
+    CloseDialogs();
+  }
+  if (const auto* menu = dynamic_cast<const MenuView*>(ViewManager::CurrentView());
+      menu && menu->IsDailyTaskPanelOpen()) {
+    driver.Run("back");
+    driver.Wait(0.5f);
+  }
 }
 
 void Open(Driver& driver, const Opener& open) {

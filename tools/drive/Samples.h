@@ -30,7 +30,8 @@ void Open(Driver& driver, const Opener& open);
 /// Plays until no cover is up and a screen is shown. Throws if that never comes.
 void WaitUncovered(Driver& driver);
 
-/// From wherever the game is to the Main scene, with no dialog open. It skips the tutorial.
+/// From wherever the game is to the menu of the Main scene, with no dialog or panel open. It skips the
+/// tutorial.
 void ReachMenus(Driver& driver);
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/base/Color.h"
@@ -9,7 +10,8 @@
 namespace ink {
 
 /// One frame's triangles in window pixels, cut into as few batches as textures and clipping allow. It needs
-/// no device, and keeps its memory from frame to frame.
+/// no device, and keeps its memory from frame to frame. What an opaque rectangle hides is left out of the
+/// draw calls, since each pixel filled costs.
 class DrawList {
  public:
   struct Point {
@@ -18,12 +20,27 @@ class DrawList {
     Pixel color;
   };
 
-  /// One draw call. It runs to the start of the next, and its indices count from `firstPoint`.
+  /// A run of triangles of one texture and clip. It runs to the start of the next, and its indices count from
+  /// `firstPoint`.
   struct Batch {
     const Texture* texture = nullptr;
     Rect clip;
     size_t firstPoint = 0;
     size_t firstIndex = 0;
+  };
+
+  /// One draw call: a batch, or the triangles of it that reach one of the parts of its clip left in view.
+  struct Draw {
+    const Texture* texture = nullptr;
+    Rect clip;
+    size_t firstPoint = 0;
+    size_t points = 0;
+    const std::vector<int>* source = nullptr;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+
+    /// Counted from `firstPoint`.
+    std::span<const int> Indices() const { return std::span(*source).subspan(firstIndex, indexCount); }
   };
 
   DrawList();
@@ -33,6 +50,16 @@ class DrawList {
   /// Makes the last batch one that takes triangles of this texture (null for plain ones) and clip.
   void Use(const Texture* texture, const Rect& clip);
 
+  /// Called before something opaque that fills `area` (in whole pixels) is drawn under `clip`: what has
+  /// been drawn so far is forgotten if all of it lies inside, and otherwise left out there if the area is
+  /// large enough to be worth the extra draw calls.
+  void Hide(const Rect& area, const Rect& clip);
+
+  /// Works out the draw calls, once the frame is painted.
+  void Finish();
+  /// Good until the list changes.
+  const std::vector<Draw>& Draws() const { return draws_; }
+
   Color background = Color::Black();
   std::vector<Point> points;
   std::vector<int> indices;
@@ -41,6 +68,21 @@ class DrawList {
   /// Working space for the painter's shapes.
   std::vector<Vec2> outline;
   std::vector<int> corners;
+
+ private:
+  /// An opaque area that hides what the triangles before `firstIndex` draw there.
+  struct Cover {
+    Rect area;
+    size_t firstIndex = 0;
+  };
+
+  void AddDraws(const Batch& batch, size_t end);
+
+  std::vector<Cover> covers_;
+  bool isBatchClosed_ = false;
+  std::vector<Draw> draws_;
+  /// The triangles of the batches that covers cut apart, part after part.
+  std::vector<int> shownIndices_;
 };
 
 }  // namespace ink

@@ -1,22 +1,10 @@
 #include "platform/render/Painter.h"
 
+#include <algorithm>
+
 #include "platform/render/Mesh.h"
 
 namespace ink {
-namespace {
-
-/// The colours run counter-clockwise from the bottom left.
-void ShadeRect(Painter& painter, const Rect& rect, Color a, Color b, Color c, Color d) {
-  if (!painter.IsVisible(rect)) return;
-  Mesh mesh(painter);
-  const int first = mesh.Add(rect.min, mesh.Shade(a));
-  mesh.Add({rect.max.x, rect.min.y}, mesh.Shade(b));
-  mesh.Add(rect.max, mesh.Shade(c));
-  mesh.Add({rect.min.x, rect.max.y}, mesh.Shade(d));
-  mesh.Quad(first, first + 1, first + 2, first + 3);
-}
-
-}  // namespace
 
 void Painter::Reset(const Rect& viewport) {
   state_ = State();
@@ -69,16 +57,41 @@ void Painter::Quad(const Texture& texture, const Rect& rect, const Rect& uv, Col
   mesh.Quad(first, first + 1, first + 2, first + 3);
 }
 
+void Painter::ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d) {
+  if (!IsVisible(rect)) return;
+  if (const Rect hidden = Hidden(rect, std::min({a.a, b.a, c.a, d.a})); !hidden.IsEmpty()) {
+    list_.Hide(hidden, state_.clip);
+  }
+  Mesh mesh(*this);
+  const int first = mesh.Add(rect.min, mesh.Shade(a));
+  mesh.Add({rect.max.x, rect.min.y}, mesh.Shade(b));
+  mesh.Add(rect.max, mesh.Shade(c));
+  mesh.Add({rect.min.x, rect.max.y}, mesh.Shade(d));
+  mesh.Quad(first, first + 1, first + 2, first + 3);
+}
+
+Rect Painter::Hidden(const Rect& rect, float opacity) const {
+  // As opaque as the device can tell.
+  constexpr float kOpaque = 1 - 0.5f / 255;
+  const Affine& transform = state_.transform;
+  if (state_.blend != BlendMode::Normal || opacity * state_.tint.a < kOpaque) return {};
+  if (transform.x.y != 0 || transform.y.x != 0) return {};
+  // The pixels whose centres it covers, with a little to spare.
+  constexpr float kSpare = 0.01f;
+  const Rect pixels = transform.Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)});
+  return {glm::ceil(pixels.min - 0.5f + kSpare), glm::floor(pixels.max - 0.5f - kSpare) + 1.0f};
+}
+
 void Painter::FillRect(const Rect& rect, Color color) {
-  if (color.a > 0) ShadeRect(*this, rect, color, color, color, color);
+  if (color.a > 0) ShadeRect(rect, color, color, color, color);
 }
 
 void Painter::VerticalGradient(const Rect& rect, Color bottom, Color top) {
-  ShadeRect(*this, rect, bottom, bottom, top, top);
+  ShadeRect(rect, bottom, bottom, top, top);
 }
 
 void Painter::HorizontalGradient(const Rect& rect, Color left, Color right) {
-  ShadeRect(*this, rect, left, right, right, left);
+  ShadeRect(rect, left, right, right, left);
 }
 
 }  // namespace ink

@@ -150,6 +150,11 @@ class Painter {
  private:
   friend class Mesh;
 
+  /// The colours run counter-clockwise from the bottom left.
+  void ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d);
+  /// The pixels that a rectangle of this opacity hides wholly: none unless it is opaque and upright.
+  Rect Hidden(const Rect& rect, float opacity) const;
+
   DrawList& list_;
   State state_;
 };

@@ -150,6 +150,7 @@ void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture&
   }
   // Plain shapes take their blend from the device.
   SDL_SetRenderDrawBlendMode(device.get(), blend);
+  recipes_.Finish();
   Submit(recipes_, device);
   recipes_.Clear();
   recorded_.clear();

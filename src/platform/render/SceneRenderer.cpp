@@ -40,11 +40,14 @@ const DrawList& SceneRenderer::Paint() {
     painter.SetGreyed(item.context.greyed);
     if (painter.PixelsPerUnit() > 0) Guarded("Draw", [&] { item.drawable->Draw(painter); });
   }
+  list_.Finish();
   return list_;
 }
 
 RenderStats SceneRenderer::Stats() const {
-  return {items_.size(), list_.batches.size(), list_.indices.size() / 3};
+  size_t triangles = 0;
+  for (const DrawList::Draw& draw : list_.Draws()) triangles += draw.indexCount / 3;
+  return {items_.size(), list_.Draws().size(), triangles};
 }
 
 void SceneRenderer::Collect(const Node& node, Context context) {

@@ -9,7 +9,7 @@
 
 namespace ink {
 
-/// What the last painted frame cost.
+/// What the last painted frame cost, in what the device is given to draw.
 struct RenderStats {
   std::size_t drawables = 0;
   std::size_t drawCalls = 0;

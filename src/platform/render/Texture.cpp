@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/render/Png.h"
@@ -46,8 +48,7 @@ void RemoveHue(Bitmap& bitmap) {
   }
 }
 
-void UploadPatch(SDL_Texture* texture, const Texture::Patch& patch) {
-  std::optional<Bitmap> bitmap = Png::Load(*patch.file);
+void UploadPatch(SDL_Texture* texture, const Texture::Patch& patch, std::optional<Bitmap> bitmap) {
   if (!bitmap) return Log::Error("{}: cannot read the picture", patch.file->string());
   if (patch.greyed) RemoveHue(*bitmap);
   UploadRows(texture, patch.x, patch.y, *bitmap, 0, bitmap->height);
@@ -85,7 +86,14 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const 
     UploadRows(uploaded_, written.x, written.y, written.pixels, 0, written.pixels.height);
   }
   written_ = {};
-  while (uploadedPatches_ < patches_.size()) UploadPatch(uploaded_, patches_[uploadedPatches_++]);
+  for (; uploadedPatches_ < patches_.size(); ++uploadedPatches_) {
+    const Patch& patch = patches_[uploadedPatches_];
+    const auto read =
+        std::ranges::find(readAhead_, uploadedPatches_, [](const auto& each) { return each.first; });
+    UploadPatch(uploaded_, patch,
+                read == readAhead_.end() ? Png::Load(*patch.file) : std::move(read->second));
+  }
+  readAhead_.clear();
   return uploaded_;
 }
 
@@ -110,6 +118,39 @@ void Texture::Release() const {
   // A device takes its textures with it.
   if (!device_.expired()) SDL_DestroyTexture(uploaded_);
   device_.reset();
+}
+
+void Texture::ReadAhead(std::span<const Texture* const> pages) {
+  struct Job {
+    const Texture* page;
+    std::size_t patch;
+    std::optional<Bitmap> bitmap;
+  };
+  std::vector<Job> jobs;
+  for (auto page = pages.begin(); page != pages.end(); ++page) {
+    if (std::find(pages.begin(), page, *page) != page) continue;
+    for (std::size_t i = (*page)->uploadedPatches_; i < (*page)->patches_.size(); ++i)
+      jobs.push_back({*page, i, {}});
+  }
+  constexpr std::size_t kMostReaders = 8;
+  const std::size_t readers =
+      std::min({jobs.size(), kMostReaders, std::size_t(std::thread::hardware_concurrency())});
+  if (readers < 2) return;
+
+  std::atomic<std::size_t> next = 0;
+  const auto read = [&] {
+    for (std::size_t job; (job = next++) < jobs.size();) {
+      jobs[job].bitmap = Png::Load(*jobs[job].page->patches_[jobs[job].patch].file);
+    }
+  };
+  // The first on this thread, so that the decoder is set up before the others start.
+  jobs[next++].bitmap = Png::Load(*jobs[0].page->patches_[jobs[0].patch].file);
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < readers; ++i) helpers.emplace_back(read);
+    read();
+  }
+  for (Job& job : jobs) job.page->readAhead_.emplace_back(job.patch, std::move(job.bitmap));
 }
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,10 @@ class Texture {
   /// The device's copy, brought up to date. For the renderer.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& device) const;
 
+  /// Reads the files that the next `Upload` of these pages would read, several at a time, so that a frame
+  /// that shows many new pictures waits less for them.
+  static void ReadAhead(std::span<const Texture* const> pages);
+
  private:
   void CreateOn(const std::shared_ptr<SDL_Renderer>& device) const;
   void Release() const;
@@ -102,6 +107,8 @@ class Texture {
   std::vector<Patch> patches_;
   Painting paint_;
   mutable std::size_t uploadedPatches_ = 0;
+  /// Patches read by `ReadAhead`, by their place in `patches_`.
+  mutable std::vector<std::pair<std::size_t, std::optional<Bitmap>>> readAhead_;
   mutable std::weak_ptr<SDL_Renderer> device_;
   mutable SDL_Texture* uploaded_ = nullptr;
 };

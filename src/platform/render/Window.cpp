@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <climits>
 #include <stdexcept>
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+/// The pages whose new pictures are read together, at most.
+constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
   Window* onScreen = nullptr;
@@ -62,23 +65,28 @@ void Unpremultiply(Bitmap& bitmap) {
 }  // namespace
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
+  const std::vector<DrawList::Draw>& draws = list.Draws();
+  // Changing a texture that the device is drawing with makes it finish what it has been given first, so
+  // every page is brought up to date before the first triangle.
+  std::array<const Texture*, kReadAheadPages> pages{};
+  size_t count = 0;
+  for (const DrawList::Draw& draw : draws) {
+    if (draw.texture && count < pages.size()) pages[count++] = draw.texture;
+  }
+  Texture::ReadAhead(std::span(pages).first(count));
+  for (const DrawList::Draw& draw : draws) {
+    if (draw.texture) draw.texture->Upload(device);
+  }
   constexpr int kStride = sizeof(DrawList::Point);
-  for (size_t i = 0; i < list.batches.size(); ++i) {
-    const DrawList::Batch& batch = list.batches[i];
-    const bool last = i + 1 == list.batches.size();
-    const size_t points = (last ? list.points.size() : list.batches[i + 1].firstPoint) - batch.firstPoint;
-    const size_t indices = (last ? list.indices.size() : list.batches[i + 1].firstIndex) - batch.firstIndex;
-    if (indices == 0 || batch.clip.IsEmpty()) continue;
-
-    // First, since a page that paints itself changes for a while what the device draws on.
-    SDL_Texture* texture = batch.texture ? batch.texture->Upload(device) : nullptr;
-    const SDL_Rect clip = ToSdl(batch.clip);
+  for (const DrawList::Draw& draw : draws) {
+    const SDL_Rect clip = ToSdl(draw.clip);
     SDL_RenderSetClipRect(device.get(), &clip);
-    const DrawList::Point& first = list.points[batch.firstPoint];
-    SDL_RenderGeometryRaw(device.get(), texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          static_cast<int>(points), &list.indices[batch.firstIndex],
-                          static_cast<int>(indices), sizeof(int));
+    const DrawList::Point& first = list.points[draw.firstPoint];
+    const std::span<const int> indices = draw.Indices();
+    SDL_RenderGeometryRaw(device.get(), draw.texture ? draw.texture->Upload(device) : nullptr,
+                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.uv.x, kStride, static_cast<int>(draw.points), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
   }
 }
 

@@ -26,6 +26,8 @@ class MenuView : public View {
   void WalkedOut() override;
   bool OnBackKey() override;
   void OnShowChest() override;
+  /// The back key closes it.
+  bool IsDailyTaskPanelOpen() const { return dailyTaskPanelOpen; }
 
   void Load(TemplateReader& reader) override;
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Sprite.h"
@@ -177,6 +179,77 @@ TEST(SpriteCells, TrianglesCoverTheRunsAndMeetOnlyAtCorners) {
   for (const std::array<int, 3> bad : {std::array{3, 0, 1}, std::array{0, 2, 2}, std::array{0, 4, 7}}) {
     EXPECT_FALSE(SetCells(image, 6, 3, std::array<std::array<int, 3>, 1>{bad}));
   }
+}
+
+TEST_F(PainterTest, AnOpaqueRectangleLeavesOutWhatItHidesAndNothingElse) {
+  constexpr int kGreen = 0x00ff00;
+  AddSketch([](Painter& painter) {
+    painter.FillRect({{-640, -360}, {640, 360}}, Color::Rgb(kBlue));
+    painter.Circle({0, 0}, 200, Color::Rgb(kRed));
+    painter.FillRect({{-250, -150}, {250, 150}}, Color::White());
+    painter.Circle({0, 0}, 40, Color::Rgb(kGreen));
+  });
+  Shoot();
+  const struct {
+    float x, y;
+    int color;
+  } cases[] = {
+      {0, 0, kGreen},      {-200, 0, kWhite}, {-245.5f, 0, kWhite}, {-255.5f, 0, kBlue}, {300, 0, kBlue},
+      {0, 149.5f, kWhite}, {0, 150.5f, kRed}, {0, -170, kRed},      {190, 140, kWhite},  {-630, 350, kBlue},
+  };
+  for (const auto& [x, y, color] : cases) EXPECT_EQ(At(x, y), color) << x << ", " << y;
+  EXPECT_GT(Cost().drawCalls, 1u);
+}
+
+TEST_F(PainterTest, OnlyWhatIsOpaqueAndUprightHidesTheFrameBeneath) {
+  constexpr int kGrey = 0x808080;
+  struct Case {
+    const char* what;
+    float opacity;
+    BlendMode blend;
+    float degrees;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque", 1, BlendMode::Normal, 0, true},
+      {"nearly opaque", 0.98f, BlendMode::Normal, 0, false},
+      {"additive", 1, BlendMode::Additive, 0, false},
+      {"turned", 1, BlendMode::Normal, 10, false},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    painter.Circle({600, 320}, 60, Color::Rgb(kRed));
+    painter.SetBlend(drawn->blend);
+    painter.Rotate(drawn->degrees);
+    painter.FillRect({{-640, -360}, {640, 360}}, Color::Rgb(kGrey, drawn->opacity));
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    EXPECT_EQ(At(630, 350) == kGrey, each.hides) << each.what;
+    EXPECT_EQ(Cost().triangles == 2, each.hides) << each.what;
+  }
+}
+
+TEST_F(PainterTest, PicturesReadTogetherLandInTheirPlacesGreyedOrNot) {
+  const int colors[] = {kRed, kBlue, 0x00ff00, kRed};
+  std::vector<std::filesystem::path> files;
+  for (const int color : colors) {
+    Bitmap bitmap(8, 8);
+    std::ranges::fill(bitmap.pixels, Pixel{static_cast<std::uint8_t>(color >> 16),
+                                           static_cast<std::uint8_t>(color >> 8 & 0xff),
+                                           static_cast<std::uint8_t>(color & 0xff), 255});
+    files.push_back(folder.Path() / fmt::format("patch{}.png", files.size()));
+    Png::Save(bitmap, files.back());
+  }
+  Texture page(32, 8);
+  for (int i = 0; i < 4; ++i) page.Paste({&files[i], 8 * i, 0, i == 3});
+  AddSketch([&](Painter& painter) { painter.Quad(page, {{0, 0}, {32, 8}}, {{0, 0}, {1, 1}}); });
+  Shoot();
+  EXPECT_EQ(At(4.5f, 4.5f), kRed);
+  EXPECT_EQ(At(12.5f, 4.5f), kBlue);
+  EXPECT_EQ(At(20.5f, 4.5f), 0x00ff00);
+  EXPECT_EQ(At(28.5f, 4.5f), 0x4c4c4c);
 }
 
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
