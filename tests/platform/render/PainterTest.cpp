@@ -98,6 +98,38 @@ TEST_F(PainterTest, AnEdgeIsSmoothedOverOnePixelAtAnyScale) {
   EXPECT_EQ(At(21.5f, 0), kEmpty);
 }
 
+TEST_F(PainterTest, BandsOutOfViewCostNoTriangles) {
+  struct Case {
+    const char* what;
+    float x;
+    float width;
+    bool isSeen;
+  };
+  // The view reaches to 640 either side of the middle.
+  const Case cases[] = {
+      {"in view", 600, 4, true},
+      {"beyond the edge", 700, 4, false},
+      {"beyond it but wide enough to reach in", 700, 130, true},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    const std::array line{Vec2(drawn->x, -100), Vec2(drawn->x, 100)};
+    painter.Polyline(line, drawn->width, Color::White());
+    const std::array ribbon{RibbonPoint{{-drawn->x, -100}, drawn->width},
+                            RibbonPoint{{-drawn->x, 100}, drawn->width}};
+    painter.Ribbon(ribbon);
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    EXPECT_EQ(Cost().triangles > 0, each.isSeen) << each.what;
+    if (!each.isSeen) continue;
+    Shoot();
+    const float seen = std::min(each.x, 639.5f);
+    EXPECT_EQ(At(seen, 0), kWhite) << each.what;
+    EXPECT_EQ(At(-seen, 0), kWhite) << each.what;
+  }
+}
+
 TEST_F(PainterTest, GreyingReachesTheTexture) {
   AddSketch([sprite = Framed()](Painter& painter) {
     painter.SetGreyed(true);
