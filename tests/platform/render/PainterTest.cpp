@@ -98,6 +98,36 @@ TEST_F(PainterTest, AnEdgeIsSmoothedOverOnePixelAtAnyScale) {
   EXPECT_EQ(At(21.5f, 0), kEmpty);
 }
 
+TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
+  struct Case {
+    const char* what;
+    Rect rect;
+    float opacity;
+    int color;  ///< Over the middle of the first sprite.
+    size_t drawCalls;
+  };
+  // An opaque area leaves out what it hides, here the first sprite, and starts a batch of its own.
+  const Case cases[] = {
+      {"small", {{280, -20}, {320, 20}}, 0.5f, 0x80007f, 1},
+      {"large", {{0, -360}, {640, 360}}, 0.5f, 0x80007f, 3},
+      {"large and opaque", {{0, -360}, {640, 360}}, 1, kRed, 2},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&, sprite = Framed()](Painter& painter) {
+    painter.DrawSprite(sprite, {{280, -20}, {320, 20}});
+    painter.FillRect(drawn->rect, Color::Rgb(kRed, drawn->opacity));
+    painter.DrawSprite(sprite, {{480, -20}, {520, 20}});
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    EXPECT_EQ(At(300, 0), each.color) << each.what;
+    EXPECT_EQ(At(500, 0), kBlue) << each.what;
+    EXPECT_EQ(At(515, 0), kRed) << each.what;
+    EXPECT_EQ(Cost().drawCalls, each.drawCalls) << each.what;
+  }
+}
+
 TEST_F(PainterTest, BandsOutOfViewCostNoTriangles) {
   struct Case {
     const char* what;
