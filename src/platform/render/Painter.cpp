@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/base/Global.h"
 #include "platform/render/Mesh.h"
 
 namespace ink {
+namespace {
+
+struct Disc {
+  const Sprite* sprite = nullptr;
+  float edge = 1;
+};
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : list_(list) {
+  if (const Disc* disc = ExistingGlobal<Disc>()) {
+    disc_ = disc->sprite;
+    discEdge_ = disc->edge;
+  }
+}
+
+void Painter::UseDisc(const Sprite* disc, float edge) { Global<Disc>() = {disc, edge}; }
 
 void Painter::Reset(const Rect& viewport) {
   state_ = State();
