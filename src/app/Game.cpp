@@ -17,6 +17,7 @@ constexpr float kDiscEdge = 28.0f / 32;
 Game::Game(const GameOptions& options) : engine_(options.engine) {
   LaunchSwitches::Current() = options.switches;
   Painter::UseDisc(&Sprites::Get("fx/round"), kDiscEdge);
+  Painter::UseGlow(&Sprites::Get("fx/falloff"));
   for (int scene = 0; const std::string_view name : SceneIndex::kNames) {
     Scenes::Define(scene++, "scenes/" + std::string(name));
   }

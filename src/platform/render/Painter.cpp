@@ -8,21 +8,28 @@
 namespace ink {
 namespace {
 
-struct Disc {
-  const Sprite* sprite = nullptr;
-  float edge = 1;
+struct Lights {
+  const Sprite* disc = nullptr;
+  float discEdge = 1;
+  const Sprite* glow = nullptr;
 };
 
 }  // namespace
 
 Painter::Painter(DrawList& list) : list_(list) {
-  if (const Disc* disc = ExistingGlobal<Disc>()) {
-    disc_ = disc->sprite;
-    discEdge_ = disc->edge;
+  if (const Lights* lights = ExistingGlobal<Lights>()) {
+    disc_ = lights->disc;
+    discEdge_ = lights->discEdge;
+    glow_ = lights->glow;
   }
 }
 
-void Painter::UseDisc(const Sprite* disc, float edge) { Global<Disc>() = {disc, edge}; }
+void Painter::UseDisc(const Sprite* disc, float edge) {
+  Global<Lights>().disc = disc;
+  Global<Lights>().discEdge = edge;
+}
+
+void Painter::UseGlow(const Sprite* glow) { Global<Lights>().glow = glow; }
 
 void Painter::Reset(const Rect& viewport) {
   state_ = State();

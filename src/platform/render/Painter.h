@@ -73,6 +73,9 @@ class Painter {
   /// square, at every copy's size. Circles, and the ends of opaque limbs, are then drawn as quads of it in
   /// place of fans of triangles, while its sharpest copy is sharp enough. Null goes back to the fans.
   static void UseDisc(const Sprite* disc, float edge);
+  /// For the run: a white light that fills its square's circle, its opacity falling in even steps from 1 at
+  /// its middle through 0.74, 0.4, 0.16 and 0.04 to nothing at its edge. `Glow` then draws it as one quad.
+  static void UseGlow(const Sprite* glow);
 
   /// Starts afresh, in window pixels, clipped to `viewport`.
   void Reset(const Rect& viewport);
@@ -166,6 +169,7 @@ class Painter {
   State state_;
   const Sprite* disc_ = nullptr;
   float discEdge_ = 1;
+  const Sprite* glow_ = nullptr;
 };
 
 }  // namespace ink

@@ -316,6 +316,7 @@ void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer
 
 void Painter::Glow(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || !IsVisible(Around(centre, radius))) return;
+  if (glow_) return DrawSprite(*glow_, Around(centre, radius), color);
   const std::array falloff{
       color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
   ShadeDisc(*this, centre, radius, falloff, SegmentsFor(radius * PixelsPerUnit() / 4));

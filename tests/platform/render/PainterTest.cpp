@@ -98,10 +98,11 @@ TEST_F(PainterTest, AnEdgeIsSmoothedOverOnePixelAtAnyScale) {
   EXPECT_EQ(At(21.5f, 0), kEmpty);
 }
 
-TEST_F(PainterTest, DiscsDrawCirclesAndOpaqueLimbsAsTheFansDoForFewerTriangles) {
+TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriangles) {
   const Color paint = Color::Rgb(0xf0c080);
   AddSketch([&](Painter& painter) {
     painter.Circle({-60, 0}, 18, paint);
+    painter.Glow({120, 0}, 40, Color::Rgb(0x40c0ff));
     painter.Scale({1, 0.5f});
     painter.Circle({-60, -100}, 12, paint);
     painter.Capsule({0, -60}, 12, {50, 60}, 7, paint);
@@ -112,6 +113,7 @@ TEST_F(PainterTest, DiscsDrawCirclesAndOpaqueLimbsAsTheFansDoForFewerTriangles) 
   const Bitmap fans = frame;
   const size_t fanTriangles = Cost().triangles;
   Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Painter::UseGlow(&Sprites::Get("fx/falloff"));
   Shoot();
   EXPECT_LT(Cost().triangles * 2, fanTriangles);
   int worst = 0, differing = 0;
@@ -121,8 +123,8 @@ TEST_F(PainterTest, DiscsDrawCirclesAndOpaqueLimbsAsTheFansDoForFewerTriangles) 
     worst = std::max(worst, difference);
     differing += difference > 40;
   }
-  // Only the smoothing of edges differs, by less than a quarter of the colour, and seldom by more than a
-  // sixth.
+  // Only the smoothing of edges, and the steps of the glow's fan, differ, by less than a quarter of the
+  // colour, and seldom by more than a sixth.
   EXPECT_LE(worst, 64);
   EXPECT_LT(differing, 60);
 }
