@@ -263,15 +263,27 @@ void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Colo
   const float heading = AngleOf(to - from);
   const float tangent = Degrees(std::acos((fromRadius - toRadius) / length));
   Outline outline(*this, list_);
-  outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
-  outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+  // An opaque limb can be its two end discs and the band between their tangents, which overlap unseen.
+  const bool isOpaque = state_.blend == BlendMode::Normal && color.a * state_.tint.a >= 1;
+  // The larger disc goes first: if it is too large for a quad, nothing is drawn yet.
+  const bool fromIsLarger = fromRadius >= toRadius;
+  if (isOpaque && DrawDisc(fromIsLarger ? from : to, Vec2(std::max(fromRadius, toRadius)), color)) {
+    DrawDisc(fromIsLarger ? to : from, Vec2(std::min(fromRadius, toRadius)), color);
+    outline.Add(from + Direction(heading + tangent) * fromRadius);
+    outline.Add(to + Direction(heading + tangent) * toRadius);
+    outline.Add(to + Direction(heading - tangent) * toRadius);
+    outline.Add(from + Direction(heading - tangent) * fromRadius);
+  } else {
+    outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
+    outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+  }
   outline.FillConvex(color);
 }
 
 void Painter::Circle(Vec2 centre, float radius, Color color) { Ellipse(centre, Vec2(radius), color); }
 
 void Painter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
-  if (!IsVisible({centre - radii, centre + radii})) return;
+  if (!IsVisible({centre - radii, centre + radii}) || DrawDisc(centre, radii, color)) return;
   Outline outline(*this, list_);
   outline.AddArc(centre, radii, 0, 360);
   outline.FillConvex(color);
@@ -326,6 +338,7 @@ void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer
 
 void Painter::Glow(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || !IsVisible(Around(centre, radius))) return;
+  if (glow_) return DrawSprite(*glow_, Around(centre, radius), color);
   const std::array falloff{
       color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
   ShadeDisc(*this, centre, radius, falloff, SegmentsFor(radius * PixelsPerUnit() / 4));

@@ -98,6 +98,37 @@ TEST_F(PainterTest, AnEdgeIsSmoothedOverOnePixelAtAnyScale) {
   EXPECT_EQ(At(21.5f, 0), kEmpty);
 }
 
+TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriangles) {
+  const Color paint = Color::Rgb(0xf0c080);
+  AddSketch([&](Painter& painter) {
+    painter.Circle({-60, 0}, 18, paint);
+    painter.Glow({120, 0}, 40, Color::Rgb(0x40c0ff));
+    painter.Scale({1, 0.5f});
+    painter.Circle({-60, -100}, 12, paint);
+    painter.Capsule({0, -60}, 12, {50, 60}, 7, paint);
+    // Were its ends discs, a see-through limb would be darker where they overlap its middle.
+    painter.Capsule({-100, 120}, 9, {100, 120}, 9, paint.Faded(0.5f));
+  });
+  Shoot();
+  const Bitmap fans = frame;
+  const size_t fanTriangles = Cost().triangles;
+  Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Painter::UseGlow(&Sprites::Get("fx/falloff"));
+  Shoot();
+  EXPECT_LT(Cost().triangles * 2, fanTriangles);
+  int worst = 0, differing = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    const Pixel a = frame.pixels[i], b = fans.pixels[i];
+    const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    worst = std::max(worst, difference);
+    differing += difference > 40;
+  }
+  // Only the smoothing of edges, and the steps of the glow's fan, differ, by less than a quarter of the
+  // colour, and seldom by more than a sixth.
+  EXPECT_LE(worst, 64);
+  EXPECT_LT(differing, 60);
+}
+
 TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
   struct Case {
     const char* what;
