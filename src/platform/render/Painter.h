@@ -103,6 +103,10 @@ class Painter {
   /// The box in the current space outside which nothing shows.
   Rect VisibleRect() const;
   bool IsVisible(const Rect& rect) const;
+  /// Whether a shape of that colour hides what is behind it.
+  bool IsOpaque(Color color) const {
+    return state_.blend == BlendMode::Normal && color.a * state_.tint.a >= 1;
+  }
 
   // Raw geometry, with hard edges. A null texture draws the vertex colours alone.
   void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -149,8 +153,9 @@ class Painter {
   void RoundedRect(const Rect& rect, float radius, Color color);
   /// Any polygon that does not cross itself, in either winding.
   void Polygon(std::span<const Vec2> points, Color color);
-  /// The same, shaded from `bottom` at its lowest point to `top` at its highest.
-  void Polygon(std::span<const Vec2> points, Color bottom, Color top);
+  /// The same, shaded from `bottom` at its lowest point to `top` at its highest. Without `smooth`, its edge
+  /// is hard, for an area that an outline covers.
+  void Polygon(std::span<const Vec2> points, Color bottom, Color top, bool smooth = true);
   void RadialGradient(Vec2 centre, float radius, Color inner, Color outer);
   /// A soft light that dies away at `radius`.
   void Glow(Vec2 centre, float radius, Color color);

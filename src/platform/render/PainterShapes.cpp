@@ -77,10 +77,18 @@ class Outline {
 
   /// Cuts off ears. `colorAt` is given a point in pixels.
   template <class ColorAt>
-  void FillAny(ColorAt colorAt) {
+  void FillAny(ColorAt colorAt, bool smooth = true) {
     if (!Close()) return;
     Mesh mesh(painter_);
-    const int first = AddFringe(mesh, [&](Vec2 pixel) { return mesh.Shade(colorAt(pixel)); });
+    const auto shadeAt = [&](Vec2 pixel) { return mesh.Shade(colorAt(pixel)); };
+    // A smooth edge gives each corner an inner and an outer point.
+    const int stride = smooth ? 2 : 1;
+    int first = mesh.Next();
+    if (smooth) {
+      first = AddFringe(mesh, shadeAt);
+    } else {
+      for (const Vec2 point : points_) mesh.AddPixel(point, shadeAt(point));
+    }
     corners_.resize(points_.size());
     std::iota(corners_.begin(), corners_.end(), 0);
     for (size_t at = 0, refused = 0; corners_.size() >= 3;) {
@@ -89,7 +97,7 @@ class Outline {
       const int a = corners_[(at + left - 1) % left], b = corners_[at], c = corners_[(at + 1) % left];
       // An outline that crosses itself may have no ear; it still has to come to an end.
       if (IsEar(a, b, c) || ++refused > left) {
-        mesh.Triangle(first + 2 * a, first + 2 * b, first + 2 * c);
+        mesh.Triangle(first + stride * a, first + stride * b, first + stride * c);
         corners_.erase(corners_.begin() + static_cast<std::ptrdiff_t>(at));
         refused = 0;
       } else {
@@ -264,10 +272,9 @@ void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Colo
   const float tangent = Degrees(std::acos((fromRadius - toRadius) / length));
   Outline outline(*this, list_);
   // An opaque limb can be its two end discs and the band between their tangents, which overlap unseen.
-  const bool isOpaque = state_.blend == BlendMode::Normal && color.a * state_.tint.a >= 1;
   // The larger disc goes first: if it is too large for a quad, nothing is drawn yet.
   const bool fromIsLarger = fromRadius >= toRadius;
-  if (isOpaque && DrawDisc(fromIsLarger ? from : to, Vec2(std::max(fromRadius, toRadius)), color)) {
+  if (IsOpaque(color) && DrawDisc(fromIsLarger ? from : to, Vec2(std::max(fromRadius, toRadius)), color)) {
     DrawDisc(fromIsLarger ? to : from, Vec2(std::min(fromRadius, toRadius)), color);
     outline.Add(from + Direction(heading + tangent) * fromRadius);
     outline.Add(to + Direction(heading + tangent) * toRadius);
@@ -317,16 +324,18 @@ void Painter::RoundedRect(const Rect& rect, float radius, Color color) {
 
 void Painter::Polygon(std::span<const Vec2> points, Color color) { Polygon(points, color, color); }
 
-void Painter::Polygon(std::span<const Vec2> points, Color bottom, Color top) {
+void Painter::Polygon(std::span<const Vec2> points, Color bottom, Color top, bool smooth) {
   if (points.empty()) return;
   Rect bounds{points[0], points[0]};
   for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   if (bounds.IsEmpty() || !IsVisible(bounds)) return;
   Outline outline(*this, list_);
   for (const Vec2 point : points) outline.Add(point);
-  outline.FillAny([&, toLocal = ToPixels().Inverse()](Vec2 pixel) {
-    return Lerp(bottom, top, (toLocal.Apply(pixel).y - bounds.min.y) / bounds.Height());
-  });
+  outline.FillAny(
+      [&, toLocal = ToPixels().Inverse()](Vec2 pixel) {
+        return Lerp(bottom, top, (toLocal.Apply(pixel).y - bounds.min.y) / bounds.Height());
+      },
+      smooth);
 }
 
 void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer) {
