@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <numeric>
 
 #include "platform/render/Mesh.h"
@@ -26,6 +27,25 @@ int SegmentsFor(float pixelRadius, float sweepDegrees = 360) {
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 Rect Around(Vec2 centre, float radius) { return Rect{centre, centre}.Expanded(std::abs(radius)); }
+
+/// The box of a path of `points`, in the painter's space.
+template <class Points, class PositionOf>
+Rect BoundsOf(const Points& points, PositionOf positionOf) {
+  const Vec2 first = std::invoke(positionOf, points[0]);
+  Rect bounds{first, first};
+  for (const auto& point : points) {
+    const Vec2 position = std::invoke(positionOf, point);
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+  }
+  return bounds;
+}
+
+/// Whether any of a band of that width along the box of its path can show. A mitre reaches out as far as the
+/// width, and a band thinner than a pixel is drawn a pixel wide.
+bool IsBandVisible(const Painter& painter, const Rect& path, float width) {
+  const float pixel = 1 / std::max(painter.PixelsPerUnit(), 1e-6f);
+  return painter.IsVisible(path.Expanded(std::abs(width) + 2 * pixel));
+}
 
 /// Collects an outline in pixels and fills it.
 class Outline {
@@ -208,7 +228,7 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
 
 void Painter::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
   const size_t count = points.size();
-  if (count < 2) return;
+  if (count < 2 || !IsBandVisible(*this, BoundsOf(points, std::identity()), width)) return;
   Stroke stroke(*this, 0);
   const bool capped = !closed && width * PixelsPerUnit() > kThinnestCappedPixels;
   if (capped) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
@@ -230,6 +250,8 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
   if (points.size() < 2) return;
+  const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+  if (!IsBandVisible(*this, BoundsOf(points, &RibbonPoint::position), widest)) return;
   Stroke stroke(*this, softness);
   if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
   for (size_t i = 0; i < points.size(); ++i) {

@@ -129,6 +129,68 @@ TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriang
   EXPECT_LT(differing, 60);
 }
 
+TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
+  struct Case {
+    const char* what;
+    Rect rect;
+    float opacity;
+    int color;  ///< Over the middle of the first sprite.
+    size_t drawCalls;
+  };
+  // An opaque area leaves out what it hides, here the first sprite, and starts a batch of its own.
+  const Case cases[] = {
+      {"small", {{280, -20}, {320, 20}}, 0.5f, 0x80007f, 1},
+      {"large", {{0, -360}, {640, 360}}, 0.5f, 0x80007f, 3},
+      {"large and opaque", {{0, -360}, {640, 360}}, 1, kRed, 2},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&, sprite = Framed()](Painter& painter) {
+    painter.DrawSprite(sprite, {{280, -20}, {320, 20}});
+    painter.FillRect(drawn->rect, Color::Rgb(kRed, drawn->opacity));
+    painter.DrawSprite(sprite, {{480, -20}, {520, 20}});
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    EXPECT_EQ(At(300, 0), each.color) << each.what;
+    EXPECT_EQ(At(500, 0), kBlue) << each.what;
+    EXPECT_EQ(At(515, 0), kRed) << each.what;
+    EXPECT_EQ(Cost().drawCalls, each.drawCalls) << each.what;
+  }
+}
+
+TEST_F(PainterTest, BandsOutOfViewCostNoTriangles) {
+  struct Case {
+    const char* what;
+    float x;
+    float width;
+    bool isSeen;
+  };
+  // The view reaches to 640 either side of the middle.
+  const Case cases[] = {
+      {"in view", 600, 4, true},
+      {"beyond the edge", 700, 4, false},
+      {"beyond it but wide enough to reach in", 700, 130, true},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    const std::array line{Vec2(drawn->x, -100), Vec2(drawn->x, 100)};
+    painter.Polyline(line, drawn->width, Color::White());
+    const std::array ribbon{RibbonPoint{{-drawn->x, -100}, drawn->width},
+                            RibbonPoint{{-drawn->x, 100}, drawn->width}};
+    painter.Ribbon(ribbon);
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    EXPECT_EQ(Cost().triangles > 0, each.isSeen) << each.what;
+    if (!each.isSeen) continue;
+    Shoot();
+    const float seen = std::min(each.x, 639.5f);
+    EXPECT_EQ(At(seen, 0), kWhite) << each.what;
+    EXPECT_EQ(At(-seen, 0), kWhite) << each.what;
+  }
+}
+
 TEST_F(PainterTest, GreyingReachesTheTexture) {
   AddSketch([sprite = Framed()](Painter& painter) {
     painter.SetGreyed(true);
