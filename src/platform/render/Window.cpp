@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Global.h"
+#include "platform/base/Memory.h"
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
@@ -107,6 +108,8 @@ class Window::Video {
     // Left to itself, SDL falls back to drivers that show nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland",
                             hidden ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // Before the device starts its drawing threads.
+    Memory::ShareHeaps();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
