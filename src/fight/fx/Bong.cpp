@@ -1,6 +1,5 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Painter.h"
-#include "platform/render/Sprite.h"
 #include "platform/scene/TemplateReader.h"
 
 namespace ink {
@@ -12,16 +11,13 @@ class Bong : public Drawable {
   void Load(TemplateReader& reader) override {
     Drawable::Load(reader);
     reader.Read("deltaY", deltaY);
-    disc_ = &Sprites::Get("fx/round");
   }
 
   void Draw(Painter& painter) override {
     const float height = GetNode().WorldPosition().y - deltaY;
     const float nearness = 1 - 0.6f * Clamp01((height - kStandingHeight) / kFadingHeight);
-    // A quad each: a shadow is too wide for the painter's sharp discs, and its ends may be soft.
     for (const float share : {1.0f, 0.7f}) {
-      painter.DrawSprite(*disc_, Rect::FromCenter({0, -height}, kRadii * (2 * share * nearness / kDiscEdge)),
-                         kShade.Faded(nearness));
+      painter.SoftEllipse({0, -height}, kRadii * (share * nearness), kShade.Faded(nearness));
     }
   }
 
@@ -30,10 +26,6 @@ class Bong : public Drawable {
   static constexpr float kFadingHeight = 110;
   static constexpr Vec2 kRadii{19, 3.2f};
   static constexpr Color kShade = Color::Rgb(0x12101c, 0.22f);
-  /// Of the disc's square, its circle's radius.
-  static constexpr float kDiscEdge = 28.0f / 32;
-
-  const Sprite* disc_ = nullptr;
 
   float deltaY = -25;
 };

@@ -159,6 +159,9 @@ class Painter {
   void RadialGradient(Vec2 centre, float radius, Color inner, Color outer);
   /// A soft light that dies away at `radius`.
   void Glow(Vec2 centre, float radius, Color color);
+  /// One quad of the disc at any size, its edge softer where it is larger than the disc's sharpest copy: for
+  /// shadows and the like. Without a disc, an `Ellipse`.
+  void SoftEllipse(Vec2 centre, Vec2 radii, Color color);
 
  private:
   friend class Mesh;
@@ -167,8 +170,9 @@ class Painter {
   void ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d);
   /// The pixels that a rectangle of this opacity hides wholly: none unless it is opaque and upright.
   Rect Hidden(const Rect& rect, float opacity) const;
-  /// Draws the ellipse as a quad of the disc, if it has one sharp enough at that size.
-  bool DrawDisc(Vec2 centre, Vec2 radii, Color color);
+  /// Draws the ellipse as a quad of the disc, if it has one, and if it is sharp enough at that size unless
+  /// the edge may be soft.
+  bool DrawDisc(Vec2 centre, Vec2 radii, Color color, bool mayBeSoft = false);
 
   DrawList& list_;
   State state_;
