@@ -34,6 +34,9 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed) {
     if (!patch) return false;
     patch->greyed = greyed;
     page.texture.Paste(*patch);
+    for (std::size_t band = 1; band < image.bands.size(); ++band) {
+      page.texture.Paste({&image.bands[band], patch->x, patch->y + int(band) * image.bandRows, greyed});
+    }
     page.places.push_back(&place);
     const Vec2 corner(patch->x, patch->y);
     const Vec2 pageSize(page.texture.Width(), page.texture.Height());
