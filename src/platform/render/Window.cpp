@@ -1,3 +1,4 @@
+#include "platform/base/Probe.h"
 #include "platform/render/Window.h"
 
 #include <SDL.h>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
-/// The pages whose new pictures are read together, at most.
+/// The different pages whose new pictures are read together, at most.
 constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
@@ -72,7 +73,10 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
   std::array<const Texture*, kReadAheadPages> pages{};
   size_t count = 0;
   for (const DrawList::Draw& draw : draws) {
-    if (draw.texture && count < pages.size()) pages[count++] = draw.texture;
+    if (count == pages.size()) break;
+    // A screen draws from a few pages many times over, and the new ones often come last, over the rest.
+    const auto known = pages.begin() + std::ptrdiff_t(count);
+    if (draw.texture && std::find(pages.begin(), known, draw.texture) == known) pages[count++] = draw.texture;
   }
   Texture::ReadAhead(std::span(pages).first(count));
   for (const DrawList::Draw& draw : draws) {
@@ -200,6 +204,7 @@ void Window::DrawAndWait() {
   Draw();
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel pixel;
+  INK_PROBE("readback");
   SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
@@ -214,7 +219,9 @@ void Window::MeasureScreen() {
 void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
+  INK_PROBE("clear");
   Clear(device_.get(), list.background);
+  INK_PROBE("submit");
   Submit(list, device_);
 }
 
