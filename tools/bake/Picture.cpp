@@ -153,7 +153,7 @@ int BandRows(const Surface& image) { return std::max(1, kBandPixels / image.Widt
 
 /// Stores the image as one file, or in bands if it is large, and returns the names of the files, top first.
 std::vector<std::string> StoreBands(const Surface& image, const std::string& name, const Cache& cache) {
-  if (image.Width() * image.Height() <= 2 * kBandPixels) {
+  if (image.Width() * image.Height() <= kBandPixels) {
     cache.Store(name + ".png", [&](const fs::path& draft) { image.Save(draft); });
     return {name + ".png"};
   }

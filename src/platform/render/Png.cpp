@@ -48,6 +48,8 @@ std::optional<Bitmap> Png::Load(const std::filesystem::path& file) {
   return bitmap;
 }
 
+void Png::Prepare() { IMG_Init(IMG_INIT_PNG); }
+
 void Png::Save(const Bitmap& bitmap, const std::filesystem::path& file) {
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGB24),

@@ -142,8 +142,7 @@ void Texture::ReadAhead(std::span<const Texture* const> pages) {
       jobs[job].bitmap = Png::Load(*jobs[job].page->patches_[jobs[job].patch].file);
     }
   };
-  // The first on this thread, so that the decoder is set up before the others start.
-  jobs[next++].bitmap = Png::Load(*jobs[0].page->patches_[jobs[0].patch].file);
+  Png::Prepare();
   {
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < readers; ++i) helpers.emplace_back(read);
