@@ -1,5 +1,5 @@
-#include "platform/base/Probe.h"
 #include "platform/render/Window.h"
+#include "platform/base/Probe.h"
 
 #include <SDL.h>
 
@@ -78,7 +78,7 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
     const auto known = pages.begin() + std::ptrdiff_t(count);
     if (draw.texture && std::find(pages.begin(), known, draw.texture) == known) pages[count++] = draw.texture;
   }
-  Texture::ReadAhead(std::span(pages).first(count));
+  Texture::ReadAhead(std::span(pages).first(count), device);
   for (const DrawList::Draw& draw : draws) {
     if (draw.texture) draw.texture->Upload(device);
   }
