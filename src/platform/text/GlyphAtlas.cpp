@@ -39,7 +39,10 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t character, FontWeight weight, float p
   const int stroke = outline > 0 ? std::max(1, static_cast<int>(std::lround(exactStroke))) : 0;
   const std::uint64_t key = std::uint64_t{character} << 32 | std::uint64_t(weight) << 24 | size << 8 | stroke;
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  return glyphs_[key] = Pack(Font::Of(weight).Rasterize(character, size, stroke), size);
+  GlyphPicture picture = Font::Of(weight).Rasterize(character, size, stroke);
+  const AtlasGlyph glyph = Pack(picture, size);
+  if (IsOnFirstPage(glyph)) firstPage_.push_back({key, size, std::move(picture)});
+  return glyphs_[key] = glyph;
 }
 
 AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
@@ -50,9 +53,11 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
     shelfX_ = kGap;
   }
   if (pages_.empty() || shelfY_ + bitmap.height + kGap > pages_.back()->Height()) {
+    if (pages_.size() == 1 && pages_.back()->Height() < kPageHeight) {
+      Grow();
+      return Pack(picture, pixelSize);
+    }
     int height = pages_.empty() ? kFirstPageHeight : kPageHeight;
-    // The letters drawn so far are drawn again on the taller page, which keeps them on one page.
-    if (pages_.size() == 1 && pages_.back()->Height() < kPageHeight) Forget();
     // A letter that is very large and thickly outlined gets a page tall enough.
     height = std::max(height, Texture::kWhiteCorner + bitmap.height + 2 * kGap);
     pages_.push_back(std::make_unique<Texture>(kPageWidth, height));
@@ -74,6 +79,23 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
           measured(picture.offset - Vec2(0, size.y), Vec2(static_cast<float>(pixelSize)))};
 }
 
+bool GlyphAtlas::IsOnFirstPage(const AtlasGlyph& glyph) const {
+  return pages_.size() == 1 && glyph.page == pages_.front().get() && pages_.front()->Height() < kPageHeight;
+}
+
+void GlyphAtlas::Grow() {
+  // The letters drawn so far move to the taller page, which keeps them on one page, and costs far less than
+  // drawing them again as a screen that needs the room waits for its first frame.
+  const std::vector<Kept> moving = std::exchange(firstPage_, {});
+  std::ranges::move(pages_, std::back_inserter(retired_));
+  pages_.clear();
+  pages_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
+  shelfX_ = kGap;
+  shelfY_ = Texture::kWhiteCorner + kGap;
+  shelfHeight_ = 0;
+  for (const Kept& kept : moving) glyphs_[kept.key] = Pack(kept.picture, kept.pixelSize);
+}
+
 void GlyphAtlas::ForgetIfOvergrown() {
   // What has been drawn in this frame may still point at the pages.
   const bool isNewFrame = std::exchange(lastFrame_, Time::Frame()) != Time::Frame();
@@ -84,6 +106,7 @@ void GlyphAtlas::ForgetIfOvergrown() {
 
 void GlyphAtlas::Forget() {
   glyphs_.clear();
+  firstPage_.clear();
   std::ranges::move(pages_, std::back_inserter(retired_));
   pages_.clear();
 }
