@@ -195,10 +195,12 @@ void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*&
 void Sprites::Preload(std::string_view atlas) {
   Window* window = Window::OnScreen();
   if (!window) return;
+  std::vector<const Texture*> pages;
   for (const auto& [name, sprite] : AtlasNamed(atlas)) {
     const SpriteImage& image = sprite.images.front();
-    if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Place(image, false).texture);
+    if (SpritePages::IsLarge(image)) pages.push_back(Global<SpritePages>().Place(image, false).texture);
   }
+  window->Upload(pages);
 }
 
 }  // namespace ink

@@ -208,7 +208,10 @@ void Window::DrawAndWait() {
   SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
-void Window::Upload(const Texture& texture) { texture.Upload(device_); }
+void Window::Upload(std::span<const Texture* const> pages) {
+  Texture::ReadAhead(pages, device_);
+  for (const Texture* page : pages) page->Upload(device_);
+}
 
 void Window::MeasureScreen() {
   int width = 0, height = 0;
