@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,9 @@ ALint Query(ALuint source, ALenum property) {
 std::unique_ptr<SoundCard> SoundCard::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
-  if (ALCcontext* context = alcCreateContext(device, nullptr)) {
+  // The game sends nothing to effects, and each send costs every voice of the context its own state.
+  const std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
     alcMakeContextCurrent(context);
     return std::make_unique<SoundCard>();
   }
