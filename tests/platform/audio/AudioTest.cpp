@@ -189,6 +189,16 @@ TEST_F(AudioClipTest, ATuneStreamsFromItsFileAndGoesRoundSampleForSample) {
   EXPECT_FALSE(card->IsStreaming(kOnce)) << "it ends by itself";
   EXPECT_EQ(once.Samples(), whole);
 
+  // Another tune takes over a channel from its own beginning.
+  card->Start(kOnce, tune, true);
+  const AudioClip next = AudioClip::Get("music/worldmap");
+  const std::vector<std::int16_t> nextWhole = Wav::Read(next.File());
+  const Heard switched(*card, kOnce);
+  card->Start(kOnce, next, true);
+  ASSERT_TRUE(switched.WaitUntil([&](const auto& heard) { return heard.size() > whole.size(); }));
+  card->Stop(kOnce);
+  EXPECT_EQ(Agreeing(switched.Samples(), nextWhole), switched.Samples().size());
+
   // At twice the speed it plays more than it reads ahead, and the refills keep up.
   const size_t dryRuns = card->DryRuns();
   card->Tune(kSteady, 1, 2);
