@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 
 #include <algorithm>
@@ -31,8 +32,10 @@ ALint Query(ALuint source, ALenum property) {
 std::unique_ptr<SoundCard> SoundCard::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
-  // The game sends nothing to effects, and each send costs every voice of the context its own state.
-  const std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  // The game sends nothing to effects, and each send costs every voice of the context its own state. The
+  // blows of a busy fight add up past full scale, so the limiter, which takes the mix down for a moment
+  // instead of letting it clip, is asked for rather than left to the library's default.
+  const std::array<ALCint, 5> attributes{ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
     alcMakeContextCurrent(context);
     return std::make_unique<SoundCard>();
