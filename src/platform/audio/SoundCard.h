@@ -25,7 +25,7 @@ class SoundCard {
  public:
   static constexpr size_t kChannels = 48;
   /// Exceeded only while more than this is sounding at once.
-  static constexpr size_t kBudgetBytes = 24 << 20;
+  static constexpr size_t kBudgetBytes = 12 << 20;
   /// Clips longer than this are streamed.
   static constexpr float kStreamedSeconds = 8;
 
