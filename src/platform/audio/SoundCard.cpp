@@ -21,6 +21,13 @@ constexpr size_t kPieceFrames = Wav::kSampleRate / 4;
 /// Often enough to keep a queue filled even at several times the normal pitch.
 constexpr auto kRefillEvery = std::chrono::milliseconds(20);
 
+/// False once the device has gone, as when it is unplugged: every source then stops, and stays stopped.
+bool IsConnected() {
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()), ALC_CONNECTED, 1, &connected);
+  return connected != ALC_FALSE;
+}
+
 ALint Query(ALuint source, ALenum property) {
   ALint value = 0;
   alGetSourcei(source, property, &value);
@@ -206,6 +213,8 @@ void SoundCard::Refill(size_t channel) {
   // dry while paused is left as it is until it resumes.
   const ALint state = Query(source, AL_SOURCE_STATE);
   if (state == AL_STOPPED && stream.paused) return;
+  // On a device that has gone it would be read through at the pace of the refills, stopped again each time.
+  if (state == AL_STOPPED && !IsConnected()) return EndStream(channel);
   for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(source, 1, &buffer);
