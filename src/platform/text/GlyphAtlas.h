@@ -34,10 +34,12 @@ class GlyphAtlas {
     std::uint64_t key;
     int pixelSize;
     GlyphPicture picture;
+    Vec2 corner;
   };
 
-  AtlasGlyph Pack(const GlyphPicture& picture, int pixelSize);
-  bool IsOnFirstPage(const AtlasGlyph& glyph) const;
+  /// The top left corner of room for a picture of this size on the last page, which may be a new one.
+  Vec2 Room(int width, int height);
+  static AtlasGlyph Placed(const GlyphPicture& picture, int pixelSize, const Texture& page, Vec2 corner);
   void Grow();
   void ForgetIfOvergrown();
   void Forget();
