@@ -51,8 +51,8 @@ void GrantTestItems() {
   data.SaveGameData();
 }
 
-/// Screens that list the heroes show them all at once, and a hero's look takes a while to make the first time,
-/// so the menu makes the looks one a frame while it waits for the player.
+/// Screens that list the heroes show them all at once, and a hero's look takes a while to make the first
+/// time, so the menu makes the looks one a frame while it waits for the player.
 Routine MakeHeroLooks() {
   const int heroes = FighterLooks::Count(FighterKind::Hero);
   for (int id = 0; id < heroes; ++id) {
