@@ -1,5 +1,4 @@
 #include "platform/render/Window.h"
-#include "platform/base/Probe.h"
 
 #include <SDL.h>
 
@@ -204,7 +203,6 @@ void Window::DrawAndWait() {
   Draw();
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel pixel;
-  INK_PROBE("readback");
   SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
@@ -222,9 +220,7 @@ void Window::MeasureScreen() {
 void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
-  INK_PROBE("clear");
   Clear(device_.get(), list.background);
-  INK_PROBE("submit");
   Submit(list, device_);
 }
 
