@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace ink {
 namespace {
@@ -83,6 +84,11 @@ DrawList::DrawList() {
   draws_.reserve(kBatches);
   runs_.reserve(kBatches);
   shownIndices_.reserve(kIndices);
+  bounds_.reserve(kBatches);
+  callOf_.reserve(kBatches);
+  calls_.reserve(kBatches);
+  joined_.reserve(kBatches);
+  joinedIndices_.reserve(kIndices);
 }
 
 void DrawList::Clear() {
@@ -126,6 +132,69 @@ void DrawList::Finish() {
     AddRuns(batches[i], isLast ? indices.size() : batches[i + 1].firstIndex,
             isLast ? points.size() : batches[i + 1].firstPoint);
   }
+  Join();
+}
+
+void DrawList::Join() {
+  bounds_.clear();
+  for (const Draw& draw : draws_) {
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const int index : draw.Indices()) {
+      const Vec2 at = points[draw.firstPoint + index].position;
+      least = glm::min(least, at);
+      most = glm::max(most, at);
+    }
+    bounds_.push_back(Rect{least, most}.Intersection(draw.clip));
+  }
+  // A draw joins the last call that takes the same texture, clip and blend, unless a call after that one
+  // draws something that it overlaps: it is then drawn before those calls, and not a pixel changes.
+  calls_.clear();
+  callOf_.clear();
+  joined_.clear();
+  for (size_t d = 0; d < draws_.size(); ++d) {
+    size_t least = 0;
+    for (size_t earlier = 0; earlier < d; ++earlier) {
+      if (!bounds_[earlier].Intersection(bounds_[d]).IsEmpty()) least = std::max(least, callOf_[earlier]);
+    }
+    const Draw& draw = draws_[d];
+    size_t into = calls_.size();
+    for (size_t c = calls_.size(); c-- > least;) {
+      const Draw& call = calls_[c];
+      if (call.texture == draw.texture && call.clip == draw.clip && call.isOpaque == draw.isOpaque) {
+        into = c;
+        break;
+      }
+    }
+    callOf_.push_back(into);
+    if (into == calls_.size()) {
+      calls_.push_back(draw);
+      joined_.push_back(1);
+    } else {
+      calls_[into].firstPoint = std::min(calls_[into].firstPoint, draw.firstPoint);
+      ++joined_[into];
+    }
+  }
+  if (calls_.size() == draws_.size()) return;
+
+  joinedIndices_.clear();
+  for (size_t c = 0; c < calls_.size(); ++c) {
+    if (joined_[c] == 1) continue;
+    Draw& call = calls_[c];
+    const size_t first = joinedIndices_.size();
+    size_t pointEnd = call.firstPoint;
+    for (size_t d = 0; d < draws_.size(); ++d) {
+      if (callOf_[d] != c) continue;
+      const Draw& draw = draws_[d];
+      const int shift = static_cast<int>(draw.firstPoint - call.firstPoint);
+      for (const int index : draw.Indices()) joinedIndices_.push_back(index + shift);
+      pointEnd = std::max(pointEnd, draw.firstPoint + draw.points);
+    }
+    call.points = pointEnd - call.firstPoint;
+    call.source = &joinedIndices_;
+    call.firstIndex = first;
+    call.indexCount = joinedIndices_.size() - first;
+  }
+  draws_.swap(calls_);
 }
 
 void DrawList::AddRuns(const Batch& batch, size_t end, size_t pointEnd) {

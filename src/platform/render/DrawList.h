@@ -83,6 +83,8 @@ class DrawList {
   void AddDraws(const Batch& batch, size_t first, size_t end, size_t pointEnd, bool isPlain, bool isOpaque);
   /// Cuts a batch into runs that are drawn with its texture, and large runs of plain triangles.
   void AddRuns(const Batch& batch, size_t end, size_t pointEnd);
+  /// Joins draws that the device can take as one call, wherever that leaves every pixel as it was.
+  void Join();
 
   std::vector<Cover> covers_;
   bool isBatchClosed_ = false;
@@ -96,6 +98,14 @@ class DrawList {
   std::vector<Run> runs_;
   /// The triangles of the batches that covers cut apart, part after part.
   std::vector<int> shownIndices_;
+  /// Working space for `Join`: what each draw covers and in which call it goes; the calls in order, and how
+  /// many draws each joins.
+  std::vector<Rect> bounds_;
+  std::vector<size_t> callOf_;
+  std::vector<Draw> calls_;
+  std::vector<size_t> joined_;
+  /// The triangles of the calls that join several draws, call after call.
+  std::vector<int> joinedIndices_;
 };
 
 }  // namespace ink
