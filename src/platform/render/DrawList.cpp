@@ -98,6 +98,9 @@ void DrawList::Clear() {
   covers_.clear();
   draws_.clear();
   isBatchClosed_ = false;
+  shades_ = 0;
+  shadeIndex_ = 0;
+  drawsUnderShade_ = 0;
 }
 
 void DrawList::Use(const Texture* texture, const Rect& clip) {
@@ -124,18 +127,28 @@ void DrawList::Hide(const Rect& area, const Rect& clip) {
   isBatchClosed_ = true;
 }
 
+void DrawList::Shade() {
+  ++shades_;
+  shadeIndex_ = indices.size();
+  // The shade starts a batch, so that the draws under it end before it.
+  isBatchClosed_ = true;
+}
+
 void DrawList::Finish() {
   draws_.clear();
   shownIndices_.clear();
+  size_t shadeDraw = std::numeric_limits<size_t>::max();
   for (size_t i = 0; i < batches.size(); ++i) {
+    if (shades_ > 0 && batches[i].firstIndex >= shadeIndex_) shadeDraw = std::min(shadeDraw, draws_.size());
     const bool isLast = i + 1 == batches.size();
     AddRuns(batches[i], isLast ? indices.size() : batches[i + 1].firstIndex,
             isLast ? points.size() : batches[i + 1].firstPoint);
   }
-  Join();
+  Join(std::min(shadeDraw, draws_.size()));
 }
 
-void DrawList::Join() {
+void DrawList::Join(size_t shadeDraw) {
+  drawsUnderShade_ = shadeDraw;
   bounds_.clear();
   for (const Draw& draw : draws_) {
     Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
@@ -151,8 +164,10 @@ void DrawList::Join() {
   calls_.clear();
   callOf_.clear();
   joined_.clear();
+  size_t shadeCall = 0;
   for (size_t d = 0; d < draws_.size(); ++d) {
-    size_t least = 0;
+    if (d == shadeDraw) shadeCall = calls_.size();
+    size_t least = d >= shadeDraw ? shadeCall : 0;
     for (size_t earlier = 0; earlier < d; ++earlier) {
       if (!bounds_[earlier].Intersection(bounds_[d]).IsEmpty()) least = std::max(least, callOf_[earlier]);
     }
@@ -174,6 +189,7 @@ void DrawList::Join() {
       ++joined_[into];
     }
   }
+  drawsUnderShade_ = shadeDraw < draws_.size() ? shadeCall : calls_.size();
   if (calls_.size() == draws_.size()) return;
 
   joinedIndices_.clear();
