@@ -159,8 +159,9 @@ void DrawList::Join(size_t shadeDraw) {
     }
     bounds_.push_back(Rect{least, most}.Intersection(draw.clip));
   }
-  // A draw joins the last call that takes the same texture, clip and blend, unless a call after that one
-  // draws something that it overlaps: it is then drawn before those calls, and not a pixel changes.
+  // A draw joins the first call that takes the same texture, clip and blend, and after which nothing drawn
+  // before it overlaps it: it is then drawn before what comes later, and not a pixel changes. Rows of a list
+  // thus share their calls.
   calls_.clear();
   callOf_.clear();
   joined_.clear();
@@ -173,7 +174,7 @@ void DrawList::Join(size_t shadeDraw) {
     }
     const Draw& draw = draws_[d];
     size_t into = calls_.size();
-    for (size_t c = calls_.size(); c-- > least;) {
+    for (size_t c = least; c < calls_.size(); ++c) {
       const Draw& call = calls_[c];
       if (call.texture == draw.texture && call.clip == draw.clip && call.isOpaque == draw.isOpaque) {
         into = c;
