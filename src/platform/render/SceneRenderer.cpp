@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <limits>
+
 #include "platform/base/Guard.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -32,16 +34,19 @@ const DrawList& SceneRenderer::Paint() {
   list_.background = camera ? camera->background : kEmptyBackground;
 
   Painter painter(list_);
-  const size_t first = FirstPainted(viewport);
-  if (first > 0) {
-    painter.Reset(viewport);
-    // Its top row lies at the top of the viewport.
-    painter.Quad(*still_.picture, viewport, {{0, 1}, {1, 0}});
-  }
+  const size_t stillAt = StillShownAt(viewport);
   Drawable* shade = nullptr;
   size_t below = 0;
-  for (size_t i = first; i < items_.size(); ++i) {
+  for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
+    if (i == stillAt) {
+      // What lies beneath is still painted, so that its pictures count as in use and its portraits stay as
+      // they are, but the device is given the still picture in its place.
+      list_.Clear();
+      painter.Reset(viewport);
+      // Its top row lies at the top of the viewport.
+      painter.Quad(*still_.picture, viewport, {{0, 1}, {1, 0}});
+    }
     const size_t shades = list_.Shades();
     painter.Reset(viewport);
     painter.Transform(item.context.onCanvas ? canvasToPixels : worldToPixels);
@@ -61,17 +66,18 @@ const DrawList& SceneRenderer::Paint() {
   return list_;
 }
 
-size_t SceneRenderer::FirstPainted(const Rect& viewport) {
+size_t SceneRenderer::StillShownAt(const Rect& viewport) {
+  constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
   Drawable* const shade = still_.shade.Get();
   // A shade that no longer draws, as on a dialog put away to be shown again, takes its picture with it.
   if (!shade || !shade->IsRunning()) {
     still_ = {};
-    return 0;
+    return kNowhere;
   }
-  const bool isShown = still_.isTaken && still_.below < items_.size() &&
+  const bool isShown = still_.isTaken && still_.below > 0 && still_.below < items_.size() &&
                        items_[still_.below].drawable == shade &&
                        Vec2(still_.picture->Width(), still_.picture->Height()) == viewport.Size();
-  return isShown ? still_.below : 0;
+  return isShown ? still_.below : kNowhere;
 }
 
 void SceneRenderer::KeepStill(Drawable* shade, size_t below, const Rect& viewport) {

@@ -76,8 +76,8 @@ class SceneRenderer {
 
   void Collect(const Node& node, Context context);
   void Inherit(const Node& node, Context& context);
-  /// Where to start painting: at the shade, if the still picture shows what lies under it.
-  size_t FirstPainted(const Rect& viewport);
+  /// The place of the shade among the items, if the still picture shows what lies under it.
+  size_t StillShownAt(const Rect& viewport);
   /// Keeps the still picture for the last shade painted, or starts a new one.
   void KeepStill(Drawable* shade, size_t below, const Rect& viewport);
 
