@@ -66,7 +66,11 @@ void Unpremultiply(Bitmap& bitmap) {
 }  // namespace
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
-  const std::vector<DrawList::Draw>& draws = list.Draws();
+  Submit(list, device, 0, list.Draws().size());
+}
+
+void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, size_t first, size_t end) {
+  const std::span<const DrawList::Draw> draws = std::span(list.Draws()).subspan(first, end - first);
   // Changing a texture that the device is drawing with makes it finish what it has been given first, so
   // every page is brought up to date before the first triangle.
   std::array<const Texture*, kReadAheadPages> pages{};
@@ -221,7 +225,31 @@ void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
   Clear(device_.get(), list.background);
-  Submit(list, device_);
+  if (scene_.NeedsStill()) {
+    TakeStill(list);
+  } else {
+    Submit(list, device_);
+  }
+}
+
+void Window::TakeStill(const DrawList& list) {
+  const size_t under = list.DrawsUnderShade();
+  Submit(list, device_, 0, under);
+  const Texture& still = scene_.Still();
+  const Rect viewport = Screen::Viewport();
+  const SDL_Rect picture{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), still.Width(),
+                         still.Height()};
+  Bitmap pixels(still.Width(), still.Height());
+  // Reading makes the device finish what it was given: this frame waits once for what lies under the shade.
+  if (SDL_RenderReadPixels(device_.get(), &picture, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
+                           picture.w * static_cast<int>(sizeof(Pixel))) == 0) {
+    SDL_Texture* copy = still.Upload(device_);
+    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), picture.w * static_cast<int>(sizeof(Pixel)));
+    // The picture is opaque, and replaces what is under it.
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    scene_.TookStill();
+  }
+  Submit(list, device_, under, list.Draws().size());
 }
 
 Bitmap Window::Capture() {

@@ -52,6 +52,8 @@ class Window {
 
   void MeasureScreen();
   void Draw();
+  /// Draws what lies under the shade, copies it onto the scene's still picture, and draws the rest.
+  void TakeStill(const DrawList& list);
   Bitmap Capture();
 
   std::unique_ptr<Video> video_;

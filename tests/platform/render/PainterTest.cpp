@@ -375,6 +375,38 @@ TEST_F(PainterTest, APictureStoredInBandsIsDrawnWhole) {
   EXPECT_EQ(At(8, 0.5f), 0x00ff00);
 }
 
+TEST_F(PainterTest, DrawsFromPagesInTurnJoinIntoOneCallEachUnlessOneWouldCoverAnother) {
+  struct Case {
+    const char* what;
+    std::array<float, 4> lefts;  ///< Of quads from the red page and the blue one in turn.
+    size_t drawCalls;
+    std::array<int, 4> colors;  ///< In the middle of each quad.
+  };
+  const Case cases[] = {
+      {"apart", {0, 50, 100, 150}, 2, {kRed, kBlue, kRed, kBlue}},
+      // The third quad covers half the second, and must still be drawn after it.
+      {"overlapping", {0, 100, 120, 300}, 3, {kRed, kRed, kRed, kBlue}},
+  };
+  Texture red(4, 4), blue(4, 4);
+  red.Write(2, 2, 2, 2, std::vector<Pixel>(4, {255, 0, 0, 255}));
+  blue.Write(2, 2, 2, 2, std::vector<Pixel>(4, {0, 0, 255, 255}));
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    for (size_t i = 0; i < drawn->lefts.size(); ++i) {
+      const float left = drawn->lefts[i];
+      painter.Quad(i % 2 == 0 ? red : blue, {{left, 0}, {left + 40, 40}}, {{0.5f, 0.5f}, {1, 1}});
+    }
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    for (size_t i = 0; i < each.lefts.size(); ++i) {
+      EXPECT_EQ(At(each.lefts[i] + 30.5f, 20.5f), each.colors[i]) << each.what << ", quad " << i;
+    }
+    EXPECT_EQ(Cost().drawCalls, each.drawCalls) << each.what;
+  }
+}
+
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   Texture page(16, 16);
   AddSketch([&](Painter& painter) { painter.Quad(page, {{0, 0}, {16, 16}}, {{0, 0}, {1, 1}}); });
