@@ -54,7 +54,8 @@ class SpritePages {
 
   using Pages = std::list<Page>;
 
-  Page& AddSharedPage();
+  /// Tall enough for an image of `least` rows.
+  Page& AddSharedPage(int least);
   static void Drop(Pages& pages, Pages::iterator page);
 
   Pages shared_;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
-/// The pages whose new pictures are read together, at most.
+/// The different pages whose new pictures are read together, at most.
 constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
@@ -76,9 +76,12 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, s
   std::array<const Texture*, kReadAheadPages> pages{};
   size_t count = 0;
   for (const DrawList::Draw& draw : draws) {
-    if (draw.texture && count < pages.size()) pages[count++] = draw.texture;
+    if (count == pages.size()) break;
+    // A screen draws from a few pages many times over, and the new ones often come last, over the rest.
+    const auto known = pages.begin() + std::ptrdiff_t(count);
+    if (draw.texture && std::find(pages.begin(), known, draw.texture) == known) pages[count++] = draw.texture;
   }
-  Texture::ReadAhead(std::span(pages).first(count));
+  Texture::ReadAhead(std::span(pages).first(count), device);
   for (const DrawList::Draw& draw : draws) {
     if (draw.texture) draw.texture->Upload(device);
   }
@@ -207,7 +210,10 @@ void Window::DrawAndWait() {
   SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
-void Window::Upload(const Texture& texture) { texture.Upload(device_); }
+void Window::Upload(std::span<const Texture* const> pages) {
+  Texture::ReadAhead(pages, device_);
+  for (const Texture* page : pages) page->Upload(device_);
+}
 
 void Window::MeasureScreen() {
   int width = 0, height = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/input/SdlInput.h"
@@ -41,7 +42,8 @@ class Window {
   /// Draws the scene without showing it, and returns when the device has finished: for timing a frame.
   void DrawAndWait();
 
-  void Upload(const Texture& texture);
+  /// Brings these pages up to date on the device, reading their pictures at once.
+  void Upload(std::span<const Texture* const> pages);
 
   RenderStats Stats() const { return scene_.Stats(); }
 

@@ -345,6 +345,36 @@ TEST_F(PainterTest, PicturesReadTogetherLandInTheirPlacesGreyedOrNot) {
   EXPECT_EQ(At(28.5f, 4.5f), 0x4c4c4c);
 }
 
+TEST_F(PainterTest, APictureStoredInBandsIsDrawnWhole) {
+  // Three bands of 8 rows, the last of them cut short, each of one colour.
+  const int colors[] = {kRed, kBlue, 0x00ff00};
+  constexpr int kRows = 8, kHeight = 2 * kRows + 5;
+  std::vector<std::filesystem::path> bands;
+  for (const int color : colors) {
+    Bitmap bitmap(16, std::min(kRows, kHeight - kRows * static_cast<int>(bands.size())));
+    std::ranges::fill(bitmap.pixels, Pixel{static_cast<std::uint8_t>(color >> 16),
+                                           static_cast<std::uint8_t>(color >> 8 & 0xff),
+                                           static_cast<std::uint8_t>(color & 0xff), 255});
+    bands.push_back(folder.Path() / fmt::format("band{}.png", bands.size()));
+    Png::Save(bitmap, bands.back());
+  }
+  Sprite sprite = *Sprites::FromFile(bands.front());
+  sprite.size.y = kHeight;
+  SpriteImage& image = sprite.images.front();
+  image.height = kHeight;
+  image.bands = bands;
+  image.bandRows = kRows;
+  AddSketch([&](Painter& painter) { painter.DrawSprite(sprite, {{0, 0}, {16, kHeight}}); });
+  Shoot();
+  // From the top down, away from the seams, which filtering blends.
+  EXPECT_EQ(At(8, kHeight - 1.5f), kRed);
+  EXPECT_EQ(At(8, kHeight - 4.5f), kRed);
+  EXPECT_EQ(At(8, kHeight - kRows - 2.5f), kBlue);
+  EXPECT_EQ(At(8, 7.5f), kBlue);
+  EXPECT_EQ(At(8, 2.5f), 0x00ff00);
+  EXPECT_EQ(At(8, 0.5f), 0x00ff00);
+}
+
 TEST_F(PainterTest, DrawsFromPagesInTurnJoinIntoOneCallEachUnlessOneWouldCoverAnother) {
   struct Case {
     const char* what;

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpritePages.h"
+#include "platform/text/GlyphAtlas.h"
 
 namespace ink {
 namespace {
@@ -169,6 +170,20 @@ TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Screen::SetPixelSize(first.width, first.height);
   Shoot();
   EXPECT_TRUE(std::ranges::count(first.pixels, first.At(0, 0)) < std::ssize(first.pixels) * 99 / 100);
+  EXPECT_TRUE(frame.pixels == first.pixels);
+}
+
+TEST_F(SceneRendererTest, LettersLookTheSameOnceTheyHaveMovedToATallerPage) {
+  Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/></Canvas>)");
+  Shoot();
+  const Bitmap first = frame;
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  const Texture* page = atlas.Get(U'W', FontWeight::Black, 60, 0).page;
+  for (char32_t letter = U'A'; atlas.Get(U'W', FontWeight::Black, 60, 0).page == page; ++letter) {
+    ASSERT_LT(letter, U'z') << "the letters never outgrew the first page";
+    atlas.Get(letter, FontWeight::Black, 120, 0.25f);
+  }
+  Shoot();
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
