@@ -61,19 +61,67 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
 TEST_F(PortraitTest, StillnessCountsTheFramesPlayedNotTheFramesDrawn) {
   Node& node = Node::Create("portrait");
   node.SetSize({120, 120});
-  node.Add<Portrait>().Show(FighterKind::Hero, 6);
+  Portrait& portrait = node.Add<Portrait>();
+  portrait.Show(FighterKind::Hero, 6);
   Step(10);
+  Shoot();
+  const Bitmap still = frame;
   EXPECT_LT(Cost().triangles, 10u);
 
-  // Sliding by part of a pixel between frames that are not drawn, it is drawn as it stands.
+  // Sliding by part of a pixel between frames that are not drawn, it is shown from the picture that it has.
   for (int i = 0; i < 10; ++i) {
     node.SetPosition({3.3f * static_cast<float>(i), 0});
     Step();
   }
-  EXPECT_GT(Cost().triangles, 200u);
-  EXPECT_GT(Cost().triangles, 200u);
-  Step(10);
   EXPECT_LT(Cost().triangles, 10u);
+  node.SetPosition({0, 0});
+  Step();
+  Shoot();
+  EXPECT_LT(Cost().triangles, 10u);
+  const Bitmap moving = frame;
+  Step(10);
+  Shoot();
+  EXPECT_LT(Cost().triangles, 10u);
+  // Back where it was still, it gets the same sharp picture again.
+  EXPECT_EQ(frame.pixels, still.pixels);
+
+  // Moving, it is shown from a picture that may be softer than the still one, and no more.
+  int differing = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i)
+    differing += Difference(frame.pixels[i], moving.pixels[i]) > 48;
+  EXPECT_LT(differing, 100);
+}
+
+// Springing in, a portrait is shown from pictures drawn larger than it stands, each serving it while it grows
+// by a share, and always as large as the figure drawn as it stands.
+TEST_F(PortraitTest, AGrowingPortraitIsShownFromAPictureWithRoomToGrow) {
+  Node& node = Node::Create("portrait");
+  node.SetSize({60, 60});
+  Portrait& portrait = node.Add<Portrait>();
+  portrait.Show(FighterKind::Hero, 6);
+  Step(10);
+  Cost();
+  for (const float size : {66.0f, 80.0f, 150.0f, 40.0f}) {
+    node.SetSize({size, size});
+    Step();
+    Shoot();
+    EXPECT_LT(Cost().triangles, 10u) << size;
+    const Bitmap moving = frame;
+
+    // The same portrait drawn as it stands, with no room left on the page.
+    Pictures& pictures = Global<Pictures>();
+    portrait.Clear();
+    std::vector<Pictures::Place> held;
+    while (const auto place = pictures.Take(Pictures::kSmallestSide)) held.push_back(*place);
+    portrait.Show(FighterKind::Hero, 6);
+    Shoot();
+    int differing = 0;
+    for (size_t i = 0; i < frame.pixels.size(); ++i)
+      differing += Difference(frame.pixels[i], moving.pixels[i]) > 48;
+    // Its edges come out softer, here and there; a picture out of place would differ all over.
+    EXPECT_LT(differing, size * size / 20) << size;
+    for (const Pictures::Place& place : held) pictures.Give(place);
+  }
 }
 
 }  // namespace
