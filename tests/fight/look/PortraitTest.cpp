@@ -14,6 +14,28 @@ int Difference(Pixel a, Pixel b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+int Differing(const Bitmap& a, const Bitmap& b, int threshold) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += Difference(a.pixels[i], b.pixels[i]) > threshold;
+  return differing;
+}
+
+/// Holds every place of the page while it lives, so that portraits shown then are drawn as they stand.
+class FullPage {
+ public:
+  FullPage() {
+    while (const auto place = Global<Pictures>().Take(Pictures::kSmallestSide)) held_.push_back(*place);
+  }
+  ~FullPage() {
+    for (const Pictures::Place& place : held_) Global<Pictures>().Give(place);
+  }
+  FullPage(const FullPage&) = delete;
+  FullPage& operator=(const FullPage&) = delete;
+
+ private:
+  std::vector<Pictures::Place> held_;
+};
+
 TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
   std::vector<Portrait*> portraits;
   for (const auto& [size, x, faceLeft] :
@@ -37,9 +59,7 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
 
   // With no room left on the page, each portrait is drawn as it stands.
   for (Portrait* portrait : portraits) portrait->Clear();
-  Pictures& pictures = Global<Pictures>();
-  std::vector<Pictures::Place> held;
-  while (const auto place = pictures.Take(Pictures::kSmallestSide)) held.push_back(*place);
+  const FullPage full;
   for (Portrait* portrait : portraits) portrait->Show(FighterKind::Hero, 6);
   Shoot();
   // The picture may sit up to half a pixel away, to keep its pixels on the screen's, which softens an edge
@@ -53,7 +73,6 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
   EXPECT_LT(differing, 200);
   EXPECT_LT(worst, 64);
   EXPECT_GT(Cost().triangles, 200u);
-  for (const Pictures::Place& place : held) pictures.Give(place);
 }
 
 // Frames may be played without being drawn, as when a screen opens behind a cover: what counts is whether the
@@ -86,10 +105,7 @@ TEST_F(PortraitTest, StillnessCountsTheFramesPlayedNotTheFramesDrawn) {
   EXPECT_EQ(frame.pixels, still.pixels);
 
   // Moving, it is shown from a picture that may be softer than the still one, and no more.
-  int differing = 0;
-  for (size_t i = 0; i < frame.pixels.size(); ++i)
-    differing += Difference(frame.pixels[i], moving.pixels[i]) > 48;
-  EXPECT_LT(differing, 100);
+  EXPECT_LT(Differing(frame, moving, 48), 100);
 }
 
 // Springing in, a portrait is shown from pictures drawn larger than it stands, each serving it while it grows
@@ -109,18 +125,12 @@ TEST_F(PortraitTest, AGrowingPortraitIsShownFromAPictureWithRoomToGrow) {
     const Bitmap moving = frame;
 
     // The same portrait drawn as it stands, with no room left on the page.
-    Pictures& pictures = Global<Pictures>();
     portrait.Clear();
-    std::vector<Pictures::Place> held;
-    while (const auto place = pictures.Take(Pictures::kSmallestSide)) held.push_back(*place);
+    const FullPage full;
     portrait.Show(FighterKind::Hero, 6);
     Shoot();
-    int differing = 0;
-    for (size_t i = 0; i < frame.pixels.size(); ++i)
-      differing += Difference(frame.pixels[i], moving.pixels[i]) > 48;
     // Its edges come out softer, here and there; a picture out of place would differ all over.
-    EXPECT_LT(differing, size * size / 20) << size;
-    for (const Pictures::Place& place : held) pictures.Give(place);
+    EXPECT_LT(Differing(frame, moving, 48), size * size / 20) << size;
   }
 }
 
