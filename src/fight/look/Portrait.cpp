@@ -102,9 +102,9 @@ bool Portrait::DrawPicture(Painter& painter) {
                greyed || painter.IsGreyed(), silhouette, look_};
   Pictures& pictures = Global<Pictures>();
 
-  // While it moves or grows, as when it slides or springs in, it would need a new picture every frame; so it
-  // waits to be still. What it stands on, such as a camera, may move it too, which shows between frames drawn
-  // one after the other.
+  // While it moves or grows, as when it slides or springs in, a sharp picture would have to be drawn anew
+  // every frame; so it gets one only once it keeps still. What it stands on, such as a camera, may move it
+  // too, which shows between frames drawn one after the other.
   const std::int64_t frame = Time::Frame();
   const auto sharp = PhaseOf(painter, pixelsPerUnit, wanted.side);
   wanted.phase = sharp.phase;
@@ -117,7 +117,7 @@ bool Portrait::DrawPicture(Painter& painter) {
     ShowPicture(painter);
     return true;
   }
-  if (!isStill && lastSize_.x < 0) return false;
+  if (lastSize_.x < 0) return false;
 
   // Until it keeps still, it is shown from a picture a little larger than it stands, which serves it while
   // it grows or shrinks by a share, and softened a little, which nobody sees while it moves. Once it keeps
