@@ -8,7 +8,18 @@
 namespace ink {
 namespace {
 
-using PortraitTest = RenderFixture;
+class PortraitTest : public RenderFixture {
+ protected:
+  /// A portrait of the given size that has kept still long enough to be shown from its picture.
+  Portrait& ShowStill(float size) {
+    Node& node = Node::Create("portrait");
+    node.SetSize({size, size});
+    Portrait& portrait = node.Add<Portrait>();
+    portrait.Show(FighterKind::Hero, 6);
+    Step(10);
+    return portrait;
+  }
+};
 
 int Difference(Pixel a, Pixel b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -78,11 +89,7 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
 // Frames may be played without being drawn, as when a screen opens behind a cover: what counts is whether the
 // portrait stood still while they were played.
 TEST_F(PortraitTest, StillnessCountsTheFramesPlayedNotTheFramesDrawn) {
-  Node& node = Node::Create("portrait");
-  node.SetSize({120, 120});
-  Portrait& portrait = node.Add<Portrait>();
-  portrait.Show(FighterKind::Hero, 6);
-  Step(10);
+  Node& node = ShowStill(120).GetNode();
   Shoot();
   const Bitmap still = frame;
   EXPECT_LT(Cost().triangles, 10u);
@@ -111,11 +118,8 @@ TEST_F(PortraitTest, StillnessCountsTheFramesPlayedNotTheFramesDrawn) {
 // Springing in, a portrait is shown from pictures drawn larger than it stands, each serving it while it grows
 // by a share, and always as large as the figure drawn as it stands.
 TEST_F(PortraitTest, AGrowingPortraitIsShownFromAPictureWithRoomToGrow) {
-  Node& node = Node::Create("portrait");
-  node.SetSize({60, 60});
-  Portrait& portrait = node.Add<Portrait>();
-  portrait.Show(FighterKind::Hero, 6);
-  Step(10);
+  Portrait& portrait = ShowStill(60);
+  Node& node = portrait.GetNode();
   Cost();
   for (const float size : {66.0f, 80.0f, 150.0f, 40.0f}) {
     node.SetSize({size, size});
