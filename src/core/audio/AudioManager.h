@@ -29,8 +29,6 @@ class AudioManager : public SingletonMono<AudioManager> {
   void PlayMusic();
   void StopMusic();
   bool isMusicPlaying() const;
-  /// The last track started, even after it was stopped.
-  MusicIndex CurrentMusic() const { return currentMusic; }
 
   void OnCreate() override;
 

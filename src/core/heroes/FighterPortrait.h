@@ -13,11 +13,6 @@ struct FighterPortrait {
   /// A locked hero is drawn as a dark silhouette.
   bool isLocked = false;
 
-  /// The resource that holds the fighter's look.
-  std::string LookPath() const {
-    return (isHero ? "characters/DataAssets/Players/" : "characters/DataAssets/Enemys/") + std::to_string(id);
-  }
-
   bool operator==(const FighterPortrait&) const = default;
 };
 

@@ -120,8 +120,6 @@ std::shared_ptr<const SkeletonData> Get(FighterKind kind, int id) { return Globa
 
 Color ColorOf(FighterKind kind, int id) { return Get(kind, id)->color; }
 
-std::string SkinOfRank(int rankUps) { return std::to_string(std::clamp(rankUps, 0, kSkinCount - 1) + 1); }
-
 std::optional<Choice> ReadChoice(TemplateReader& reader) {
   Choice choice;
   if (reader.Read("computer", choice.id)) {

@@ -42,8 +42,6 @@ int Count(FighterKind kind);
 std::shared_ptr<const SkeletonData> Get(FighterKind kind, int id);
 /// The colour of the fighter's rim, for effects and frames that should match it.
 Color ColorOf(FighterKind kind, int id);
-/// The skin worn after `rankUps` rank-ups: "1" to "4".
-std::string SkinOfRank(int rankUps);
 /// Empty when the element names no fighter.
 std::optional<Choice> ReadChoice(TemplateReader& reader);
 

@@ -43,11 +43,6 @@ bool Input::BackPressed() { return KeyDown(Key::Escape) && !State().backConsumed
 
 bool Input::ConsumeBack() { return KeyDown(Key::Escape) && !std::exchange(State().backConsumed, true); }
 
-bool Input::AnyTouchDown() {
-  return std::ranges::any_of(
-      PointerEvents(), [](const PointerEvent& event) { return event.kind == PointerEvent::Kind::Down; });
-}
-
 int Input::TouchCount() { return static_cast<int>(State().fingers.size()); }
 std::span<const PointerEvent> Input::PointerEvents() { return State().current.pointer; }
 std::span<const TextEvent> Input::TextEvents() { return State().current.text; }

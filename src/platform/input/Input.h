@@ -42,8 +42,6 @@ class Input {
   /// As `BackPressed`, but answers true to one caller only, so that one press closes one thing.
   static bool ConsumeBack();
 
-  /// Whether any finger landed for this frame, on a control or not.
-  static bool AnyTouchDown();
   static int TouchCount();
   static std::span<const PointerEvent> PointerEvents();
   static std::span<const TextEvent> TextEvents();

@@ -22,8 +22,6 @@ Camera* Camera::Main() {
 
 Vec2 Camera::HalfExtents() const { return {orthographicSize * Screen::Aspect(), orthographicSize}; }
 
-Rect Camera::ViewRect() const { return Rect::FromCenter(GetNode().WorldPosition(), HalfExtents() * 2.0f); }
-
 Affine Camera::WorldToCanvas() const {
   const Vec2 worldUnitsPerCanvasUnit(2 * orthographicSize / Screen::CanvasSize().y);
   return Affine::From(GetNode().WorldPosition(), GetNode().WorldRotation(), worldUnitsPerCanvasUnit)

@@ -19,8 +19,6 @@ class Camera : public Component {
 
   /// Half the width and height of the view, in world units.
   Vec2 HalfExtents() const;
-  /// The part of the world in view, leaving rotation aside.
-  Rect ViewRect() const;
   Affine WorldToCanvas() const;
   Vec2 WorldToCanvas(Vec2 point) const { return WorldToCanvas().Apply(point); }
   Vec2 CanvasToWorld(Vec2 point) const { return WorldToCanvas().Inverse().Apply(point); }

@@ -89,11 +89,6 @@ Pool::Instance* Pool::FindOut(const Node* node) {
   return found != instances_.end() ? &*found : nullptr;
 }
 
-bool Pool::IsSpawned(const Node* instance) const {
-  return instance && std::ranges::any_of(
-                         instances_, [&](const Instance& each) { return each.out && each.node == instance; });
-}
-
 int Pool::SpawnedCount() const {
   return static_cast<int>(
       std::ranges::count_if(instances_, [](const Instance& each) { return each.out && each.node; }));

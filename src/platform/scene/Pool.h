@@ -26,7 +26,6 @@ class Pool : public Component {
   Node& Spawn(const Template& source, Vec2 position = Vec2(0), Node* parent = nullptr);
   Node& Spawn(const Template& source, Vec2 position, float rotation, Node* parent = nullptr);
 
-  bool IsSpawned(const Node* instance) const;
   int SpawnedCount() const;
 
   /// Takes the instance back, ending its timed return and its tweens and delayed calls. Does nothing for a

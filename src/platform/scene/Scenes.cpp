@@ -77,7 +77,6 @@ void Load(int index) {
 
 void LoadAsync(int index) { Ask({index}); }
 void Hold(bool held) { Global<State>().held = held; }
-bool IsLoading() { return Global<State>().request.has_value(); }
 
 float Progress() {
   const std::optional<Request>& request = Global<State>().request;
@@ -91,10 +90,6 @@ Node* FindIf(const std::function<bool(const Node&)>& test) { return FirstActive(
 
 Node* FindByName(std::string_view name) {
   return FindIf([&name](const Node& node) { return node.Name() == name; });
-}
-
-Node* FindByTag(std::string_view tag) {
-  return FindIf([&tag](const Node& node) { return node.tag == tag; });
 }
 
 void Update() {

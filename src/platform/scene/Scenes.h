@@ -27,8 +27,6 @@ void LoadAsync(int index);
 /// While held, a finished load waits with its progress at 1.
 void Hold(bool held);
 
-bool IsLoading();
-
 /// From 0 to 1; 1 when nothing is loading.
 float Progress();
 
@@ -37,9 +35,8 @@ int Current();
 /// Raised with the index once the new scene's nodes are created and enabled, before any of them starts.
 Event<int>& Loaded();
 
-/// The first active node with this name or tag, in tree order.
+/// The first active node with this name, in tree order.
 Node* FindByName(std::string_view name);
-Node* FindByTag(std::string_view tag);
 
 /// The first active node that `test` accepts, in tree order.
 Node* FindIf(const std::function<bool(const Node&)>& test);

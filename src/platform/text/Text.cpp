@@ -109,11 +109,6 @@ void Text::SetKeyWith(std::string_view key, std::vector<TextArgument> arguments)
   Compose();
 }
 
-void Text::SetCasing(Casing casing) {
-  casing_ = casing;
-  Compose();
-}
-
 bool Text::Fits() const { return Layout().Fits(); }
 float Text::ShownFontSize() const { return style.fontSize * Layout().Shrinkage(); }
 Rect Text::Bounds() const { return Layout().Bounds(); }

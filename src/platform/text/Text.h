@@ -56,8 +56,6 @@ class Text : public Drawable {
     SetKeyWith(key, {TextArgument(arguments)...});
   }
   void SetKeyWith(std::string_view key, std::vector<TextArgument> arguments);
-  /// Applies to literals and keys alike.
-  void SetCasing(Casing casing);
 
   /// Whether all of it lies inside the node's rectangle, after wrapping and shrinking.
   bool Fits() const;

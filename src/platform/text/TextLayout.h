@@ -46,7 +46,6 @@ class TextLayout {
   float Outline() const;
   bool Fits() const { return fits_; }
   Rect Bounds() const { return bounds_; }
-  size_t LineCount() const { return lines_.size(); }
 
  private:
   struct Line {

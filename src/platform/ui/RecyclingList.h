@@ -21,7 +21,6 @@ class RecyclingList : public ScrollView {
   void SetRows(int count, Filler fill);
   /// Fills the rows in view again.
   void Reload();
-  int RowCount() const { return count_; }
   void RevealRow(int index, bool animated = false);
 
   void Load(TemplateReader& reader) override;

@@ -10,10 +10,8 @@ class SafeArea : public Component {
  public:
   bool autoSafeArea = true;
 
-  /// As fractions of the screen, y up; all of it unless the display has said otherwise.
+  /// As fractions of the screen, y up. A desktop window has no cutout, so it is all of it.
   static Rect Fractions();
-  static void SetFractions(const Rect& fractions);
-  static bool HasCutout();
   /// Anchors any node to the safe area.
   static void Fit(Node& node);
 
