@@ -55,7 +55,8 @@ std::optional<Pictures::Place> Pictures::Take(int side) {
 }
 
 bool Pictures::TakeBackOldest() {
-  const std::int64_t kept = Time::Frame() - 1;
+  // Frames may go undrawn, as in a run without a window, so what counts is the last one that was drawn.
+  const std::int64_t kept = showing_ < Time::Frame() ? showing_ : lastShowing_;
   int oldest = -1;
   for (int node = 0; node < std::ssize(cells_); ++node) {
     if (cells_[node] == Cell::Taken && shownIn_[node] < kept &&
@@ -73,7 +74,13 @@ bool Pictures::Holds(const Place& place) const {
 }
 
 void Pictures::Show(const Place& place) {
-  if (Holds(place)) shownIn_[place.id] = std::max(shownIn_[place.id], Time::Frame());
+  if (!Holds(place)) return;
+  const std::int64_t frame = Time::Frame();
+  if (frame > showing_) {
+    lastShowing_ = showing_;
+    showing_ = frame;
+  }
+  shownIn_[place.id] = std::max(shownIn_[place.id], frame);
 }
 
 std::optional<int> Pictures::Find(int node, int nodeSide, int side) {

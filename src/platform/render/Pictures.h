@@ -35,7 +35,7 @@ class Pictures {
   Pictures();
 
   /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full of
-  /// places shown in this frame or the last.
+  /// places shown in this frame or in the last one that showed any, which need not be the frame before.
   std::optional<Place> Take(int side);
   /// Does nothing to a place that is no longer held.
   void Give(const Place& place);
@@ -68,8 +68,8 @@ class Pictures {
   std::optional<int> Find(int node, int nodeSide, int side);
   /// Frees the place, and joins it with its free neighbours.
   void Free(int node);
-  /// Takes back the place shown longest ago, unless that was in this frame or the last; false if there is
-  /// none.
+  /// Takes back the place shown longest ago, unless that was in this frame or the last one that showed any;
+  /// false if there is none.
   bool TakeBackOldest();
   Rect PixelsOf(int node) const;
 
@@ -85,6 +85,9 @@ class Pictures {
   /// By node: which holder has it, and in which frame it was last shown.
   std::vector<std::uint32_t> serials_;
   std::vector<std::int64_t> shownIn_;
+  /// The last frame that showed any place, and the one before it.
+  std::int64_t showing_ = -1;
+  std::int64_t lastShowing_ = -1;
   Texture page_;
 };
 
