@@ -101,6 +101,8 @@ bool Portrait::DrawPicture(Painter& painter) {
   Drawn wanted{static_cast<int>(std::ceil(reach * pixelsPerUnit + 2 * kPicturePadding)),
                greyed || painter.IsGreyed(), silhouette, look_};
   Pictures& pictures = Global<Pictures>();
+  // When the page is full, the places of portraits that have not been shown for a while are taken back.
+  if (place_.IsHeld() && !pictures.Holds(place_)) place_ = {};
 
   // While it moves or grows, as when it slides or springs in, a sharp picture would have to be drawn anew
   // every frame; so it gets one only once it keeps still. What it stands on, such as a camera, may move it
@@ -170,7 +172,9 @@ bool Portrait::IsCloseEnough(const Drawn& drawn, const Drawn& wanted) {
 }
 
 void Portrait::ShowPicture(Painter& painter) const {
-  painter.Quad(Global<Pictures>().Page(), shownSquare_, shownUv_);
+  Pictures& pictures = Global<Pictures>();
+  pictures.Show(place_);
+  painter.Quad(pictures.Page(), shownSquare_, shownUv_);
 }
 
 }  // namespace ink

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/SdlDevice.h"
 
 namespace ink {
@@ -27,20 +30,57 @@ Pictures::Pictures()
     : cells_(NodeCount(), Cell::Free),
       isDue_(NodeCount(), false),
       isShown_(NodeCount(), false),
+      serials_(NodeCount(), 0),
+      shownIn_(NodeCount(), 0),
       page_(kPageSide, kPageSide,
             [this](const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
               PaintOn(device, page, isNew);
             }) {
-  // Plain shapes join the batch of whatever page was last drawn from, and take its white corner.
-  Take(kSmallestSide);
+  // Plain shapes join the batch of whatever page was last drawn from, and take its white corner, which is
+  // never taken back.
+  const std::optional<Place> corner = Take(kSmallestSide);
+  if (corner) shownIn_[corner->id] = std::numeric_limits<std::int64_t>::max();
 }
 
 std::optional<Pictures::Place> Pictures::Take(int side) {
   if (side > kPageSide / 2) return std::nullopt;
-  const std::optional<int> node = Find(0, kPageSide, std::max(side, 1));
+  std::optional<int> node = Find(0, kPageSide, std::max(side, 1));
+  while (!node && TakeBackOldest()) node = Find(0, kPageSide, std::max(side, 1));
   if (!node) return std::nullopt;
   const Rect pixels = PixelsOf(*node);
-  return Place{*node, pixels, {pixels.min / float(kPageSide), pixels.max / float(kPageSide)}};
+  // A place just taken counts as shown, so that it is not taken back before its holder has shown it.
+  shownIn_[*node] = Time::Frame();
+  return Place{
+      *node, pixels, {pixels.min / float(kPageSide), pixels.max / float(kPageSide)}, ++serials_[*node]};
+}
+
+bool Pictures::TakeBackOldest() {
+  // Frames may go undrawn, as in a run without a window, so what counts is the last one that was drawn.
+  const std::int64_t kept = showing_ < Time::Frame() ? showing_ : lastShowing_;
+  int oldest = -1;
+  for (int node = 0; node < std::ssize(cells_); ++node) {
+    if (cells_[node] == Cell::Taken && shownIn_[node] < kept &&
+        (oldest < 0 || shownIn_[node] < shownIn_[oldest]))
+      oldest = node;
+  }
+  if (oldest < 0) return false;
+  Free(oldest);
+  return true;
+}
+
+bool Pictures::Holds(const Place& place) const {
+  return place.IsHeld() && place.id < std::ssize(cells_) && cells_[place.id] == Cell::Taken &&
+         serials_[place.id] == place.serial;
+}
+
+void Pictures::Show(const Place& place) {
+  if (!Holds(place)) return;
+  const std::int64_t frame = Time::Frame();
+  if (frame > showing_) {
+    lastShowing_ = showing_;
+    showing_ = frame;
+  }
+  shownIn_[place.id] = std::max(shownIn_[place.id], frame);
 }
 
 std::optional<int> Pictures::Find(int node, int nodeSide, int side) {
@@ -60,11 +100,14 @@ std::optional<int> Pictures::Find(int node, int nodeSide, int side) {
 }
 
 void Pictures::Give(const Place& place) {
-  if (!place.IsHeld() || place.id >= std::ssize(cells_) || cells_[place.id] != Cell::Taken) return;
-  cells_[place.id] = Cell::Free;
-  Forget(place.id);
-  isShown_[place.id] = false;
-  for (int node = place.id; node > 0;) {
+  if (Holds(place)) Free(place.id);
+}
+
+void Pictures::Free(int place) {
+  cells_[place] = Cell::Free;
+  Forget(place);
+  isShown_[place] = false;
+  for (int node = place; node > 0;) {
     const int parent = (node - 1) / kBranches;
     for (int child = kBranches * parent + 1; child <= kBranches * parent + kBranches; ++child) {
       if (cells_[child] != Cell::Free) return;
@@ -90,7 +133,7 @@ Rect Pictures::PixelsOf(int node) const {
 Painter Pictures::Paint(const Place& place) {
   Painter painter(recipes_);
   painter.Reset({{0, 0}, Vec2(kPageSide)});
-  if (!place.IsHeld() || place.id >= std::ssize(cells_)) {
+  if (!Holds(place)) {
     painter.Clip({});
     return painter;
   }
@@ -120,7 +163,7 @@ void Pictures::Forget(int node) {
 }
 
 bool Pictures::IsPainted(const Place& place) const {
-  return place.IsHeld() && place.id < std::ssize(cells_) && (isDue_[place.id] || isShown_[place.id]);
+  return Holds(place) && (isDue_[place.id] || isShown_[place.id]);
 }
 
 void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace ink {
 
 /// Pictures that cost many triangles and seldom change, such as portraits: each is drawn once onto a place
 /// of a shared page, and then shown as one quad, which batches with the others on the page. Places are
-/// squares of 32 to 512 pixels, halved from the page as a tree, and are given back for reuse.
+/// squares of 32 to 512 pixels, halved from the page as a tree, and are given back for reuse. When the page
+/// is full, the places shown longest ago are taken back, such as those of a screen put away to be shown
+/// again; their holders find that they no longer hold them, and ask for a place again when next shown.
 class Pictures {
  public:
   static constexpr int kPageSide = 1024;
@@ -23,15 +26,23 @@ class Pictures {
     int id = -1;
     Rect pixels;
     Rect uv;
+    /// Tells this holder of the square from earlier ones.
+    std::uint32_t serial = 0;
 
     bool IsHeld() const { return id >= 0; }
   };
 
   Pictures();
 
-  /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full.
+  /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full of
+  /// places shown in this frame or in the last one that showed any, which need not be the frame before.
   std::optional<Place> Take(int side);
+  /// Does nothing to a place that is no longer held.
   void Give(const Place& place);
+  /// Whether the place is still its holder's, and not taken back.
+  bool Holds(const Place& place) const;
+  /// Tells that the place is shown in this frame, so that it is kept when the page is full.
+  void Show(const Place& place);
 
   /// A painter, in the page's pixels and clipped to the place, for what the place is to show in place of what
   /// it showed, from the next time the page is drawn from. Use it before the next call.
@@ -55,6 +66,11 @@ class Pictures {
   /// Leaves out what was recorded for the place, if it has not been drawn yet.
   void Forget(int node);
   std::optional<int> Find(int node, int nodeSide, int side);
+  /// Frees the place, and joins it with its free neighbours.
+  void Free(int node);
+  /// Takes back the place shown longest ago, unless that was in this frame or the last one that showed any;
+  /// false if there is none.
+  bool TakeBackOldest();
   Rect PixelsOf(int node) const;
 
   /// A complete tree of four children to a node: node n's children are 4n + 1 to 4n + 4.
@@ -66,6 +82,12 @@ class Pictures {
   /// By node: whether a recipe waits to be drawn there, and whether the page shows it.
   std::vector<bool> isDue_;
   std::vector<bool> isShown_;
+  /// By node: which holder has it, and in which frame it was last shown.
+  std::vector<std::uint32_t> serials_;
+  std::vector<std::int64_t> shownIn_;
+  /// The last frame that showed any place, and the one before it.
+  std::int64_t showing_ = -1;
+  std::int64_t lastShowing_ = -1;
   Texture page_;
 };
 

@@ -32,6 +32,42 @@ TEST(Pictures, PlacesDoNotOverlapAndComeBackWhole) {
 
 using PicturesDrawing = RenderFixture;
 
+TEST_F(PicturesDrawing, AFullPageTakesBackThePlacesShownLongestAgoAndNoneShownLately) {
+  Pictures& pictures = Global<Pictures>();
+  std::vector<Pictures::Place> old;
+  while (const auto place = pictures.Take(Pictures::kPageSide / 4)) old.push_back(*place);
+  ASSERT_FALSE(old.empty());
+  Step();
+  pictures.Show(old.front());
+  Step(2);
+  // Shown in the last frame, then in this one: kept.
+  pictures.Show(old.back());
+  Step();
+  pictures.Show(old.back());
+  const std::optional<Pictures::Place> taken = pictures.Take(Pictures::kPageSide / 4);
+  ASSERT_TRUE(taken);
+  // The place shown longest ago goes first: one not shown since it was taken, and not the one shown after.
+  EXPECT_FALSE(pictures.Holds(old[1]));
+  EXPECT_TRUE(pictures.Holds(old.front()));
+  EXPECT_TRUE(pictures.Holds(old.back()));
+  EXPECT_EQ(taken->id, old[1].id);
+  // Its old holder can neither paint it nor give it back from under the new one.
+  EXPECT_FALSE(pictures.IsPainted(old[1]));
+  pictures.Give(old[1]);
+  EXPECT_TRUE(pictures.Holds(*taken));
+
+  // Once every place has been shown in this frame or the last, none is taken back.
+  std::vector<Pictures::Place> held{*taken};
+  while (const auto place = pictures.Take(Pictures::kPageSide / 4)) held.push_back(*place);
+  for (const Pictures::Place& place : old) {
+    if (pictures.Holds(place)) held.push_back(place);
+  }
+  Step();
+  for (const Pictures::Place& place : held) pictures.Show(place);
+  EXPECT_FALSE(pictures.Take(Pictures::kPageSide / 4));
+  for (const Pictures::Place& place : held) pictures.Give(place);
+}
+
 TEST_F(PicturesDrawing, APictureShowsOnceDrawnAndPlainShapesDrawnAfterItStillShow) {
   Pictures& pictures = Global<Pictures>();
   const Pictures::Place place = *pictures.Take(64);
