@@ -2,14 +2,17 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "platform/base/Assets.h"
+#include "platform/base/FromText.h"
 #include "platform/base/Global.h"
 #include "platform/render/Png.h"
 #include "platform/render/SpritePages.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/TemplateReader.h"
 
 namespace ink {
@@ -75,6 +78,25 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
       throw ContentError(fmt::format("{}: damaged near \"{}\"", file.string(), word));
     }
   }
+}
+
+bool NamesSprites(std::string_view attribute) {
+  return attribute == "sprite" || attribute.ends_with("Sprite");
+}
+
+/// The sprites named anywhere in the element, and in the loaded templates that it names.
+void CollectUsed(const Element& element, std::set<const Element*>& seen, std::set<const Sprite*>& used) {
+  if (!seen.insert(&element).second) return;
+  for (const Attribute& attribute : element.attributes) {
+    if (NamesSprites(attribute.name)) {
+      for (const std::string_view name : Split(attribute.value)) {
+        if (const Sprite* sprite = Sprites::Find(name)) used.insert(sprite);
+      }
+    } else if (const Template* named = Template::Loaded(attribute.value)) {
+      CollectUsed(named->Root(), seen, used);
+    }
+  }
+  for (const Element& child : element.children) CollectUsed(child, seen, used);
 }
 
 Atlas& AtlasNamed(std::string_view name) {
@@ -178,12 +200,27 @@ void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*&
 }
 
 void Sprites::Preload(std::string_view atlas) {
-  Window* window = Window::OnScreen();
+  Window* window = Window::Main();
   if (!window) return;
   for (const auto& [name, sprite] : AtlasNamed(atlas)) {
     const SpriteImage& image = sprite.images.front();
     if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Place(image, false).texture);
   }
 }
+
+void Sprites::Preload(const Sprite& sprite) {
+  if (Window* window = Window::Main()) {
+    window->Upload(*Global<SpritePages>().Place(sprite.images.front(), false).texture);
+  }
+}
+
+void Sprites::PreloadUsedBy(const Template& source) {
+  std::set<const Element*> seen;
+  std::set<const Sprite*> used;
+  CollectUsed(source.Root(), seen, used);
+  for (const Sprite* sprite : used) Preload(*sprite);
+}
+
+void Sprites::ReleaseShared() { Global<SpritePages>().ReleaseShared(); }
 
 }  // namespace ink

@@ -55,7 +55,7 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed) {
 
 void SpritePages::Trim() {
   if (shared_.size() > kMostSharedPages && Time::Frame() >= nextRepackFrame_) {
-    while (!shared_.empty()) Drop(shared_, shared_.begin());
+    ReleaseShared();
     nextRepackFrame_ = Time::Frame() + kFramesBetweenRepacks;
   }
 
@@ -68,6 +68,10 @@ void SpritePages::Trim() {
     bytes -= oldest->Bytes();
     Drop(large_, oldest);
   }
+}
+
+void SpritePages::ReleaseShared() {
+  while (!shared_.empty()) Drop(shared_, shared_.begin());
 }
 
 std::size_t SpritePages::Bytes() const {

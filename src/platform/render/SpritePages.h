@@ -25,6 +25,9 @@ class SpritePages {
   /// Between frames: frees pages while they take more memory than they should.
   void Trim();
 
+  /// Between frames: empties the shared pages, which fill again with what is drawn.
+  void ReleaseShared();
+
   std::size_t Bytes() const;
 
  private:

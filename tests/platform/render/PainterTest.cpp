@@ -1,14 +1,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include <fmt/core.h>
 
+#include "platform/base/Global.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -261,6 +264,39 @@ TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   Shoot();
   EXPECT_EQ(At(8.5f, 3.5f), kRed);
   EXPECT_EQ(At(8.5f, 9.5f), kBlue);
+}
+
+TEST_F(PainterTest, ACopyOneSizeSharperThatIsPackedServesForTheNextSmaller) {
+  // 16 units square, in three copies of their own colour at 4, 2 and 1 pixels a unit.
+  const std::array<Pixel, 3> colors{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}};
+  const auto sprite = std::make_shared<Sprite>();
+  sprite->size = Vec2(16);
+  for (int copy = 0; copy < 3; ++copy) {
+    const int side = 64 >> copy;
+    Bitmap bitmap(side, side);
+    std::ranges::fill(bitmap.pixels, colors[static_cast<size_t>(copy)]);
+    const auto file = folder.Path() / fmt::format("copy{}.png", copy);
+    Png::Save(bitmap, file);
+    sprite->images.push_back({file, side, side, 0, {{0, 0}, {1, 1}}, static_cast<float>(side) / 16});
+  }
+  struct Case {
+    float pixelsPerUnit;
+    bool isSharpestPacked;
+    int shown;
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    painter.Transform(Affine::From(Vec2(0), 0, Vec2(drawn->pixelsPerUnit / painter.PixelsPerUnit())));
+    painter.DrawSprite(*sprite);
+  });
+  for (const Case& each : {Case{2, false, 0x00ff00}, Case{2, true, 0xff0000}, Case{1, true, 0x0000ff}}) {
+    SCOPED_TRACE(::testing::Message() << each.pixelsPerUnit << " " << each.isSharpestPacked);
+    Global<SpritePages>().ReleaseShared();
+    if (each.isSharpestPacked) Global<SpritePages>().Place(sprite->images.front(), false);
+    drawn = &each;
+    Shoot();
+    EXPECT_EQ(At(0, 0), each.shown);
+  }
 }
 
 }  // namespace
