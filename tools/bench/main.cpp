@@ -196,7 +196,7 @@ void ShowLayers(const Handle<Node>& layers, bool isShown) {
 /// Times every frame as the player waits for it, drawing included: from the start of one frame to the start
 /// of the next, so that what the game does between frames, such as opening a screen, counts against the
 /// frame it delays. Every frame is drawn, as the game draws them, but those that start or end under a cover
-/// are not counted.
+/// that has faded in are not counted.
 class FrameCosts : public Object {
  public:
   FrameCosts(Driver& driver, Window& window) : driver_(driver), window_(window) {
@@ -229,9 +229,14 @@ class FrameCosts : public Object {
   std::string what;
 
  private:
+  /// While a cover fades in or out, what it hides shows through.
   static bool IsCovered() {
     const GlobalGUI* gui = GlobalGUI::Existing();
-    return gui && gui->IsCovered();
+    if (!gui) return false;
+    const auto hides = [](const auto& cover) {
+      return cover && cover->IsRunning() && cover->GetNode().Opacity() >= 1;
+    };
+    return hides(gui->loadBattle) || hides(gui->loadMainMenu) || hides(gui->loadUIView);
   }
 
   void OnFrame() {
