@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <new>
 #include <string_view>
@@ -87,9 +86,7 @@ double Median(std::vector<double> values) {
 }
 
 /// A fight from a fresh start at the first chapter's last level, with every move learnt on both sides.
-/// `entered` is called as the loading cover lifts, before the banner.
-void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std::vector<int>& opponents,
-                      const std::function<void()>& entered = {}) {
+void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std::vector<int>& opponents) {
   driver.Quit();
   ReachMenus(driver);
   DataManager::I().LevelCurrent = kBossLevel;
@@ -97,7 +94,6 @@ void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std:
     for (int level = 0; level < kUltraLevel; ++level) ConfigDataManager::Hero(id).AddLevel();
   }
   EnterFight(driver, GameMode::VERSUS, heroes, opponents);
-  if (entered) entered();
   const InGameManager& battle = InGameManager::I();
   for (BaseCharacter* side : {battle.Player(), battle.NPC()}) {
     for (BaseCharInfo& member : side->baseCharInfos) member.hp = member.maxHP = kSturdyHp;
@@ -107,8 +103,8 @@ void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std:
 bool IsFighting() { return InGameManager::I().isFighting; }
 
 /// The same fight every time. Both teams have the moves that draw the most: Miasma's, Echo's and Brine's.
-void BeginFight(Driver& driver, const std::function<void()>& entered = {}) {
-  EnterSturdyFight(driver, {16, 24, 7}, {56, 53, 62}, entered);
+void BeginFight(Driver& driver) {
+  EnterSturdyFight(driver, {16, 24, 7}, {56, 53, 62});
   driver.Run("bot on");
   driver.WaitUntil(IsFighting, 10);
 }
@@ -222,26 +218,31 @@ class FrameCosts : public Object {
     return *worst;
   }
 
-  /// Forgets the frames counted so far.
-  void Reset() { worst_.clear(); }
+  /// Forgets the frames counted so far once a fight's loading cover next hides the screen, so that only the
+  /// fight counts, from the fading out of the cover on.
+  void CountFromFightCover() { isAwaitingFight_ = true; }
 
   /// Named in the report beside the worst frame.
   std::string what;
 
  private:
   /// While a cover fades in or out, what it hides shows through.
+  static bool Hides(const auto& cover) {
+    return cover && cover->IsRunning() && cover->GetNode().Opacity() >= 1;
+  }
+
   static bool IsCovered() {
     const GlobalGUI* gui = GlobalGUI::Existing();
-    if (!gui) return false;
-    const auto hides = [](const auto& cover) {
-      return cover && cover->IsRunning() && cover->GetNode().Opacity() >= 1;
-    };
-    return hides(gui->loadBattle) || hides(gui->loadMainMenu) || hides(gui->loadUIView);
+    return gui && (Hides(gui->loadBattle) || Hides(gui->loadMainMenu) || Hides(gui->loadUIView));
   }
 
   void OnFrame() {
     // What is under a cover is drawn, but not shown, and the figure leaves it out.
     const bool isCovered = IsCovered();
+    if (const GlobalGUI* gui = GlobalGUI::Existing(); isAwaitingFight_ && gui && Hides(gui->loadBattle)) {
+      isAwaitingFight_ = false;
+      worst_.clear();
+    }
     window_.DrawAndWait();
     const double cost = MillisecondsSince(last_);
     if (last_ != Clock::time_point() && !wasCovered_ && !isCovered) {
@@ -256,6 +257,7 @@ class FrameCosts : public Object {
   Window& window_;
   Clock::time_point last_;
   bool wasCovered_ = true;
+  bool isAwaitingFight_ = false;
   std::map<std::string, double> worst_;
 };
 
@@ -352,12 +354,13 @@ void MeasureMenus(Driver& driver) {
 }
 
 /// The first fight of a run, drawn in every frame from its loading on, while each side performs its moves
-/// for the first time. The frames count from the lifting of the loading cover.
+/// for the first time. The frames count from the fading out of the loading cover.
 void MeasureFirstMoves(Driver& driver) {
   Window window("", Window::Kind::Offscreen);
   FrameCosts costs(driver, window);
   costs.what = "the fight";
-  BeginFight(driver, [&] { costs.Reset(); });
+  costs.CountFromFightCover();
+  BeginFight(driver);
   Performances performances;
   constexpr int kMoveFrames = 60 * 20;
   for (int frame = 0; frame < kMoveFrames; ++frame) performances.Play(driver, frame);
@@ -452,9 +455,10 @@ void MeasureEveryMove(Driver& driver) {
   for (int fight = 0; fight < fights; ++fight) {
     Window window("", Window::Kind::Offscreen);
     FrameCosts costs(driver, window);
-    costs.what = "the banner";
+    costs.what = "the fight's start";
     // The start of the game and the menus before the fight are not counted.
-    EnterSturdyFight(driver, Trio(fight, heroes), Trio(fight, computers), [&] { costs.Reset(); });
+    costs.CountFromFightCover();
+    EnterSturdyFight(driver, Trio(fight, heroes), Trio(fight, computers));
     BaseCharacter& foe = *InGameManager::I().NPC();
     foe.GetNode().Get<AIControl>()->aiParam = {.melee_range = 10000};
     foe.LockUltraSkill = false;
