@@ -40,6 +40,8 @@ constexpr float kBannerSeconds = 2.7f;
 constexpr float kChallengerDrop = 30;
 constexpr float kChallengerEntranceSeconds = 3;
 constexpr float kFallenLingerSeconds = 3;
+/// What the scene shows behind the fighters while a move is cast.
+constexpr char kCastHighlight[] = "battle/parts/Highlight";
 
 /// Trial and ladder fights are one against one.
 std::vector<int> LineUp(int first, int second, int third) {
@@ -136,12 +138,13 @@ void InGameManager::BuildStage() {
 }
 
 /// Everything that the moves of either team draw, or the player's buttons show, is read now under the
-/// cover, and not in the frame of its first use.
+/// cover, and not in the frame of its first use: so is the light that the scene shows as a move is cast.
 void InGameManager::PreloadMoves() {
   for (BaseCharacter* side : {Player(), NPC()}) side->LoadTeam();
   if (const Pool* effects = Pool::Find(GameConfig::EFFECT_POOL_NAME)) {
     for (const Template* source : effects->Known()) Sprites::PreloadUsedBy(*source);
   }
+  Sprites::PreloadUsedBy(Template::Load(kCastHighlight));
   for (const BaseCharInfo& member : Player()->baseCharInfos) {
     if (!member.isHero) continue;
     const HeroDataRecord& hero = ConfigDataManager::Hero(member.charId);

@@ -204,13 +204,13 @@ void Sprites::Preload(std::string_view atlas) {
   if (!window) return;
   for (const auto& [name, sprite] : AtlasNamed(atlas)) {
     const SpriteImage& image = sprite.images.front();
-    if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Place(image, false).texture);
+    if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Hold(image).texture);
   }
 }
 
 void Sprites::Preload(const Sprite& sprite) {
   if (Window* window = Window::Main()) {
-    window->Upload(*Global<SpritePages>().Place(sprite.images.front(), false).texture);
+    window->Upload(*Global<SpritePages>().Hold(sprite.images.front()).texture);
   }
 }
 

@@ -76,18 +76,19 @@ const Sprite* FromFile(const std::filesystem::path& file);
 void Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite);
 
 /// Uploads the large pictures of a folder now, so that their first use does not stall a frame. Small ones
-/// load fast enough when they are drawn. Does nothing without a window.
+/// load fast enough when they are drawn. They stay until `ReleaseShared`. Does nothing without a window.
 void Preload(std::string_view atlas);
 
-/// Packs and uploads the sharpest copy of the sprite now, which also serves where the next smaller one
-/// would do, so that its first use does not stall a frame. Does nothing without a window.
+/// Packs and uploads the sharpest copy of the sprite now, which also serves where a smaller one would do,
+/// so that its first use does not stall a frame. It stays until `ReleaseShared`, however long it goes unused.
+/// Does nothing without a window.
 void Preload(const Sprite& sprite);
 
 /// Preloads every sprite that the template names, and those of the loaded templates that it names.
 void PreloadUsedBy(const Template& source);
 
-/// Empties the pages that small pictures share, which fill again with what is drawn next: for a change of
-/// scene under a cover, so that the new one has the room.
+/// Empties the pages that small pictures share, which fill again with what is drawn next, and frees what
+/// was preloaded: for a change of scene under a cover, so that the new one has the room.
 void ReleaseShared();
 
 }  // namespace Sprites

@@ -22,10 +22,14 @@ class SpritePages {
   /// Reads no pixels. The place is good until the next `Trim`.
   const SpritePlace& Place(const SpriteImage& image, bool greyed);
 
-  /// Between frames: frees pages while they take more memory than they should.
+  /// Places the image on a page that `Trim` keeps, however long it goes unused, until `ReleaseShared`: for
+  /// what a scene will need at a moment that cannot be foreseen.
+  const SpritePlace& Hold(const SpriteImage& image);
+
+  /// Between frames: frees pages while they take more memory than they should. Held pages stay.
   void Trim();
 
-  /// Between frames: empties the shared pages, which fill again with what is drawn.
+  /// Between frames: empties the shared pages, which fill again with what is drawn, and frees the held ones.
   void ReleaseShared();
 
   std::size_t Bytes() const;
@@ -48,12 +52,17 @@ class SpritePages {
     Texture texture;
     std::vector<Shelf> shelves;
     std::vector<SpritePlace*> places;
+    bool isHeld = false;
   };
 
   using Pages = std::list<Page>;
 
+  const SpritePlace& Place(const SpriteImage& image, bool greyed, bool isHeld);
   Page& AddSharedPage();
+  Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
+  /// Tells the images on the page that they are on none.
+  static void Forget(Page& page);
 
   Pages shared_;
   Pages large_;
