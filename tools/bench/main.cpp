@@ -85,9 +85,9 @@ double Median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-/// A fight from a fresh start at the first chapter's last level, with every move learnt on both sides.
+/// A fight at the first chapter's last level, with every move learnt on both sides. A window that is to
+/// draw the fight is opened after the game has been quit, since quitting forgets the windows.
 void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std::vector<int>& opponents) {
-  driver.Quit();
   ReachMenus(driver);
   DataManager::I().LevelCurrent = kBossLevel;
   for (const int id : heroes) {
@@ -103,10 +103,16 @@ void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std:
 bool IsFighting() { return InGameManager::I().isFighting; }
 
 /// The same fight every time. Both teams have the moves that draw the most: Miasma's, Echo's and Brine's.
-void BeginFight(Driver& driver) {
+void Fight(Driver& driver) {
   EnterSturdyFight(driver, {16, 24, 7}, {56, 53, 62});
   driver.Run("bot on");
   driver.WaitUntil(IsFighting, 10);
+}
+
+/// The same fight from a fresh start.
+void BeginFight(Driver& driver) {
+  driver.Quit();
+  Fight(driver);
 }
 
 /// The bot and the computer seldom use their special moves, so each side is also made to perform its
@@ -356,11 +362,12 @@ void MeasureMenus(Driver& driver) {
 /// The first fight of a run, drawn in every frame from its loading on, while each side performs its moves
 /// for the first time. The frames count from the fading out of the loading cover.
 void MeasureFirstMoves(Driver& driver) {
+  driver.Quit();
   Window window("", Window::Kind::Offscreen);
   FrameCosts costs(driver, window);
   costs.what = "the fight";
   costs.CountFromFightCover();
-  BeginFight(driver);
+  Fight(driver);
   Performances performances;
   constexpr int kMoveFrames = 60 * 20;
   for (int frame = 0; frame < kMoveFrames; ++frame) performances.Play(driver, frame);
@@ -453,6 +460,7 @@ void MeasureEveryMove(Driver& driver) {
   std::map<std::string, double> worst;
   int unfinished = 0;
   for (int fight = 0; fight < fights; ++fight) {
+    driver.Quit();
     Window window("", Window::Kind::Offscreen);
     FrameCosts costs(driver, window);
     costs.what = "the fight's start";
