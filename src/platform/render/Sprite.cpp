@@ -84,7 +84,7 @@ bool NamesSprites(std::string_view attribute) {
   return attribute == "sprite" || attribute.ends_with("Sprite");
 }
 
-/// The sprites named anywhere in the element, and in the loaded templates that it names.
+/// The sprites named anywhere in the element, and in the templates that it names, which are loaded now.
 void CollectUsed(const Element& element, std::set<const Element*>& seen, std::set<const Sprite*>& used) {
   if (!seen.insert(&element).second) return;
   for (const Attribute& attribute : element.attributes) {
@@ -92,8 +92,8 @@ void CollectUsed(const Element& element, std::set<const Element*>& seen, std::se
       for (const std::string_view name : Split(attribute.value)) {
         if (const Sprite* sprite = Sprites::Find(name)) used.insert(sprite);
       }
-    } else if (const Template* named = Template::Loaded(attribute.value)) {
-      CollectUsed(named->Root(), seen, used);
+    } else if (Template::Exists(attribute.value)) {
+      CollectUsed(Template::Load(attribute.value).Root(), seen, used);
     }
   }
   for (const Element& child : element.children) CollectUsed(child, seen, used);

@@ -84,7 +84,7 @@ void Preload(std::string_view atlas);
 /// Does nothing without a window.
 void Preload(const Sprite& sprite);
 
-/// Preloads every sprite that the template names, and those of the loaded templates that it names.
+/// Preloads every sprite that the template names, and those of the templates that it names, which it loads.
 void PreloadUsedBy(const Template& source);
 
 /// Empties the pages that small pictures share, which fill again with what is drawn next, and frees what

@@ -74,12 +74,6 @@ const Template& Template::Load(std::string_view path) {
   return templates.try_emplace(std::string(path), std::string(path), ExpandTemplate(path)).first->second;
 }
 
-const Template* Template::Loaded(std::string_view path) {
-  const auto& templates = Global<Library>().templates;
-  const auto found = templates.find(path);
-  return found == templates.end() ? nullptr : &found->second;
-}
-
 bool Template::Exists(std::string_view path) {
   return Global<Library>().templates.contains(path) || Assets::Exists(TemplateFile(path));
 }

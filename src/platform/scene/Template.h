@@ -18,8 +18,6 @@ class Template {
   /// Throws `ContentError` when the file is missing or malformed.
   static const Template& Load(std::string_view path);
   static bool Exists(std::string_view path);
-  /// The template if it has been loaded already, or null. Reads no file.
-  static const Template* Loaded(std::string_view path);
 
   const std::string& Path() const { return path_; }
 
