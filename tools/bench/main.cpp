@@ -313,6 +313,8 @@ void MeasureMenus(Driver& driver) {
   driver.Quit();
   ReachMenus(driver);
   Window window("", Window::Kind::Offscreen);
+  // The menu is on the screen before anything is opened from it, as it is for a player.
+  window.DrawAndWait();
   FrameCosts costs(driver, window);
   constexpr int kDraws = 5;
   std::vector<std::pair<std::string, double>> ratios;

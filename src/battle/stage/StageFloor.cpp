@@ -1,5 +1,7 @@
 #include "battle/stage/StageFloor.h"
 
+#include <array>
+
 #include "battle/stage/SceneryView.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/TemplateReader.h"
@@ -38,15 +40,19 @@ void StageFloor::Draw(Painter& painter) {
 }
 
 void StageFloor::DrawPaving(Painter& painter, const Rect& floor) const {
+  // The seams end under the edge or outside the view, so they need no round ends.
+  const auto seam = [&](Vec2 from, Vec2 to) {
+    painter.Ribbon(
+        std::array{RibbonPoint{from, kSeamWidth, kSeamColor}, RibbonPoint{to, kSeamWidth, kSeamColor}});
+  };
   const float eye = floor.Center().x;
   const float reach = floor.Width() / 2 / kFarSpread;
   for (float x = std::floor((eye - reach) / tileWidth_) * tileWidth_; x < eye + reach; x += tileWidth_) {
-    painter.Line({Lerp(eye, x, kFarSpread), 0}, {Lerp(eye, x, kNearSpread), floor.min.y}, kSeamWidth,
-                 kSeamColor);
+    seam({Lerp(eye, x, kFarSpread), 0}, {Lerp(eye, x, kNearSpread), floor.min.y});
   }
   for (int row = 1; row < rows_; ++row) {
     const float y = floor.min.y * std::pow(static_cast<float>(row) / static_cast<float>(rows_), kRowCurve);
-    painter.Line({floor.min.x, y}, {floor.max.x, y}, kSeamWidth, kSeamColor);
+    seam({floor.min.x, y}, {floor.max.x, y});
   }
 }
 

@@ -16,8 +16,9 @@ class Bong : public Drawable {
   void Draw(Painter& painter) override {
     const float height = GetNode().WorldPosition().y - deltaY;
     const float nearness = 1 - 0.6f * Clamp01((height - kStandingHeight) / kFadingHeight);
-    painter.Ellipse({0, -height}, kRadii * nearness, kShade.Faded(nearness));
-    painter.Ellipse({0, -height}, kRadii * (0.7f * nearness), kShade.Faded(nearness));
+    for (const float share : {1.0f, 0.7f}) {
+      painter.SoftEllipse({0, -height}, kRadii * (share * nearness), kShade.Faded(nearness));
+    }
   }
 
  private:

@@ -73,6 +73,18 @@ void Portrait::Draw(Painter& painter) {
   if (!DrawPicture(painter)) DrawFigure(painter, greyed || painter.IsGreyed());
 }
 
+void Portrait::LateUpdate() {
+  const Node& node = GetNode();
+  const Affine& place = node.WorldTransform();
+  const Vec2 size = node.Size();
+  if (place.x == lastPlace_.x && place.y == lastPlace_.y && place.origin == lastPlace_.origin &&
+      size == lastSize_)
+    return;
+  lastPlace_ = place;
+  lastSize_ = size;
+  stillSince_ = Time::Frame();
+}
+
 void Portrait::DrawFigure(Painter& painter, bool isGreyed) {
   painter.SetGreyed(isGreyed);
   figure_->overlay = silhouette ? FighterLooks::kSilhouette : Color::Clear();
@@ -106,14 +118,14 @@ bool Portrait::DrawPicture(Painter& painter) {
   const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(wanted.side)};
 
   // While it moves or grows, as when it slides in, it would need a new picture every frame, which costs more
-  // than drawing it as it stands; so it waits to be still.
+  // than drawing it as it stands; so it waits to be still. What it stands on, such as a camera, may move it
+  // too, which shows between frames drawn one after the other.
   const std::int64_t frame = Time::Frame();
-  if (wanted != lastWanted_) {
-    lastWanted_ = wanted;
-    stillSince_ = frame;
-  }
+  if (wanted != lastWanted_ && lastDrawn_ == frame - 1) stillSince_ = frame;
+  lastWanted_ = wanted;
+  lastDrawn_ = frame;
   const bool isShown = wanted == drawn_ && pictures.IsPainted(place_);
-  if (!isShown && frame - stillSince_ < kSettlingFrames) return false;
+  if (!isShown && (lastSize_.x < 0 || frame - stillSince_ < kSettlingFrames)) return false;
   if (!isShown) {
     Painter page = pictures.Paint(place_);
     page.Clip(pixels);

@@ -31,6 +31,7 @@ class Portrait : public Drawable {
 
   void Load(TemplateReader& reader) override;
   void Draw(Painter& painter) override;
+  void LateUpdate() override;
 
  private:
   /// What the picture on the shared page was drawn for.
@@ -58,8 +59,13 @@ class Portrait : public Drawable {
   int look_ = 0;
   Pictures::Place place_;
   Drawn drawn_;
-  /// What was wanted in the last frame drawn, and the frame since which it has been the same.
+  /// What was wanted when it was last drawn, and in which frame.
   Drawn lastWanted_;
+  std::int64_t lastDrawn_ = -1;
+  /// Where the node stood at the end of the last frame played, and since which frame it has stood there, so
+  /// that a portrait is known to keep still whether or not the frames were drawn.
+  Affine lastPlace_;
+  Vec2 lastSize_{-1};
   std::int64_t stillSince_ = 0;
 };
 

@@ -15,6 +15,12 @@ void Memory::GiveBackLargeBlocks() {
 #endif
 }
 
+void Memory::ShareHeaps() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void Memory::GiveBackFreePages() {
 #if defined(__GLIBC__)
   malloc_trim(0);

@@ -8,6 +8,10 @@ namespace ink::Memory {
 /// process for a later block that may never come. For the engine, as it starts.
 void GiveBackLargeBlocks();
 
+/// Threads share a few heaps rather than each keeping one, with its own free blocks, as the drawing threads
+/// and the picture readers would. For the window, before it starts the graphics device.
+void ShareHeaps();
+
 /// Returns to the system the free pages that smaller blocks left scattered, as after a change of scene.
 void GiveBackFreePages();
 

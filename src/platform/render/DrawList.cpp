@@ -17,6 +17,12 @@ constexpr size_t kCovers = 16;
 constexpr float kLeastCover = 1.0f / 8;
 /// The parts into which covers may cut one batch's clip.
 constexpr size_t kMostParts = 8;
+/// A run of plain triangles is drawn apart when it fills this many pixels or more: fewer would not pay for
+/// the draw calls.
+constexpr float kLeastPlainPixels = 1 << 17;
+
+/// What a run of triangles needs of the device, from the most to the least.
+enum Kind { kTextured, kPlain, kOpaque };
 
 /// Plain triangles sample the top left texel, which every texture keeps white.
 bool CanShare(const Texture* a, const Texture* b) { return a == b || !a || !b; }
@@ -75,6 +81,7 @@ DrawList::DrawList() {
   corners.reserve(kOutlinePoints);
   covers_.reserve(kCovers);
   draws_.reserve(kBatches);
+  runs_.reserve(kBatches);
   shownIndices_.reserve(kIndices);
 }
 
@@ -115,16 +122,57 @@ void DrawList::Finish() {
   draws_.clear();
   shownIndices_.clear();
   for (size_t i = 0; i < batches.size(); ++i) {
-    AddDraws(batches[i], i + 1 == batches.size() ? indices.size() : batches[i + 1].firstIndex);
+    const bool isLast = i + 1 == batches.size();
+    AddRuns(batches[i], isLast ? indices.size() : batches[i + 1].firstIndex,
+            isLast ? points.size() : batches[i + 1].firstPoint);
   }
 }
 
-void DrawList::AddDraws(const Batch& batch, size_t end) {
+void DrawList::AddRuns(const Batch& batch, size_t end, size_t pointEnd) {
   if (end == batch.firstIndex || batch.clip.IsEmpty()) return;
-  const Batch* next = &batch + 1;
-  const size_t pointEnd = next == batches.data() + batches.size() ? points.size() : next->firstPoint;
-  const Draw whole{batch.texture, batch.clip,       batch.firstPoint,      pointEnd - batch.firstPoint,
-                   &indices,      batch.firstIndex, end - batch.firstIndex};
+  // Plain triangles take the white corner at the top left of the page.
+  runs_.clear();
+  for (size_t t = batch.firstIndex; t + 2 < end; t += 3) {
+    const Point& a = points[batch.firstPoint + indices[t]];
+    const Point& b = points[batch.firstPoint + indices[t + 1]];
+    const Point& c = points[batch.firstPoint + indices[t + 2]];
+    const bool isPlain = a.uv == Vec2(0) && b.uv == Vec2(0) && c.uv == Vec2(0);
+    const bool isOpaque = a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
+    const int kind = !isPlain ? kTextured : isOpaque ? kOpaque : kPlain;
+    const Vec2 ab = b.position - a.position, ac = c.position - a.position;
+    const float pixels = std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+    if (!runs_.empty() && runs_.back().kind == kind) {
+      runs_.back().end = t + 3;
+      runs_.back().pixels += pixels;
+    } else {
+      runs_.push_back({t + 3, kind, pixels});
+    }
+  }
+  // Small runs go in with their neighbours: opaque ones as plain, and plain ones as textured.
+  for (const int kind : {kOpaque, kPlain}) {
+    size_t kept = 0;
+    for (Run run : runs_) {
+      if (run.kind == kind && run.pixels < kLeastPlainPixels) run.kind = kind - 1;
+      if (kept > 0 && runs_[kept - 1].kind == run.kind) {
+        runs_[kept - 1].end = run.end;
+        runs_[kept - 1].pixels += run.pixels;
+      } else {
+        runs_[kept++] = run;
+      }
+    }
+    runs_.resize(kept);
+  }
+  size_t first = batch.firstIndex;
+  for (const Run& run : runs_) {
+    AddDraws(batch, first, run.end, pointEnd, batch.texture && run.kind != kTextured, run.kind == kOpaque);
+    first = run.end;
+  }
+}
+
+void DrawList::AddDraws(const Batch& batch, size_t first, size_t end, size_t pointEnd, bool isPlain,
+                        bool isOpaque) {
+  const Draw whole{isPlain ? nullptr : batch.texture, batch.clip, isOpaque, batch.firstPoint,
+                   pointEnd - batch.firstPoint,       &indices,   first,    end - first};
 
   Parts parts(batch.clip);
   for (const Cover& cover : covers_) {
@@ -134,8 +182,8 @@ void DrawList::AddDraws(const Batch& batch, size_t end) {
 
   // Each part is drawn with the triangles that reach it. The parts do not overlap, so none is drawn twice.
   for (const Rect& part : parts) {
-    const size_t first = shownIndices_.size();
-    for (size_t t = batch.firstIndex; t + 2 < end; t += 3) {
+    const size_t shownFirst = shownIndices_.size();
+    for (size_t t = first; t + 2 < end; t += 3) {
       const Vec2 a = points[batch.firstPoint + indices[t]].position;
       const Vec2 b = points[batch.firstPoint + indices[t + 1]].position;
       const Vec2 c = points[batch.firstPoint + indices[t + 2]].position;
@@ -143,12 +191,12 @@ void DrawList::AddDraws(const Batch& batch, size_t end) {
       if (bounds.Intersection(part).IsEmpty()) continue;
       shownIndices_.insert(shownIndices_.end(), indices.begin() + t, indices.begin() + t + 3);
     }
-    if (shownIndices_.size() == first) continue;
+    if (shownIndices_.size() == shownFirst) continue;
     Draw draw = whole;
     draw.clip = part;
     draw.source = &shownIndices_;
-    draw.firstIndex = first;
-    draw.indexCount = shownIndices_.size() - first;
+    draw.firstIndex = shownFirst;
+    draw.indexCount = shownIndices_.size() - shownFirst;
     draws_.push_back(draw);
   }
 }

@@ -30,9 +30,12 @@ class DrawList {
   };
 
   /// One draw call: a batch, or the triangles of it that reach one of the parts of its clip left in view.
+  /// A large run of plain triangles in a batch is drawn apart, with no texture, which costs the device about
+  /// half as much a pixel; and, if it is wholly opaque, without blending, which costs less still.
   struct Draw {
     const Texture* texture = nullptr;
     Rect clip;
+    bool isOpaque = false;
     size_t firstPoint = 0;
     size_t points = 0;
     const std::vector<int>* source = nullptr;
@@ -76,11 +79,21 @@ class DrawList {
     size_t firstIndex = 0;
   };
 
-  void AddDraws(const Batch& batch, size_t end);
+  /// The triangles from `first` to `end` of a batch, whose points run to `pointEnd`.
+  void AddDraws(const Batch& batch, size_t first, size_t end, size_t pointEnd, bool isPlain, bool isOpaque);
+  /// Cuts a batch into runs that are drawn with its texture, and large runs of plain triangles.
+  void AddRuns(const Batch& batch, size_t end, size_t pointEnd);
 
   std::vector<Cover> covers_;
   bool isBatchClosed_ = false;
   std::vector<Draw> draws_;
+  /// Working space for `AddRuns`.
+  struct Run {
+    size_t end = 0;
+    int kind = 0;
+    float pixels = 0;
+  };
+  std::vector<Run> runs_;
   /// The triangles of the batches that covers cut apart, part after part.
   std::vector<int> shownIndices_;
 };

@@ -2,9 +2,34 @@
 
 #include <algorithm>
 
+#include "platform/base/Global.h"
 #include "platform/render/Mesh.h"
 
 namespace ink {
+namespace {
+
+struct Lights {
+  const Sprite* disc = nullptr;
+  float discEdge = 1;
+  const Sprite* glow = nullptr;
+};
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : list_(list) {
+  if (const Lights* lights = ExistingGlobal<Lights>()) {
+    disc_ = lights->disc;
+    discEdge_ = lights->discEdge;
+    glow_ = lights->glow;
+  }
+}
+
+void Painter::UseDisc(const Sprite* disc, float edge) {
+  Global<Lights>().disc = disc;
+  Global<Lights>().discEdge = edge;
+}
+
+void Painter::UseGlow(const Sprite* glow) { Global<Lights>().glow = glow; }
 
 void Painter::Reset(const Rect& viewport) {
   state_ = State();

@@ -67,7 +67,15 @@ class Painter {
     State saved_;
   };
 
-  explicit Painter(DrawList& list) : list_(list) {}
+  explicit Painter(DrawList& list);
+
+  /// For the run: a white disc whose circle reaches `edge` of the way from its middle to the side of its
+  /// square, at every copy's size. Circles, and the ends of opaque limbs, are then drawn as quads of it in
+  /// place of fans of triangles, while its sharpest copy is sharp enough. Null goes back to the fans.
+  static void UseDisc(const Sprite* disc, float edge);
+  /// For the run: a white light that fills its square's circle, its opacity falling in even steps from 1 at
+  /// its middle through 0.74, 0.4, 0.16 and 0.04 to nothing at its edge. `Glow` then draws it as one quad.
+  static void UseGlow(const Sprite* glow);
 
   /// Starts afresh, in window pixels, clipped to `viewport`.
   void Reset(const Rect& viewport);
@@ -95,6 +103,10 @@ class Painter {
   /// The box in the current space outside which nothing shows.
   Rect VisibleRect() const;
   bool IsVisible(const Rect& rect) const;
+  /// Whether a shape of that colour hides what is behind it.
+  bool IsOpaque(Color color) const {
+    return state_.blend == BlendMode::Normal && color.a * state_.tint.a >= 1;
+  }
 
   // Raw geometry, with hard edges. A null texture draws the vertex colours alone.
   void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -141,11 +153,15 @@ class Painter {
   void RoundedRect(const Rect& rect, float radius, Color color);
   /// Any polygon that does not cross itself, in either winding.
   void Polygon(std::span<const Vec2> points, Color color);
-  /// The same, shaded from `bottom` at its lowest point to `top` at its highest.
-  void Polygon(std::span<const Vec2> points, Color bottom, Color top);
+  /// The same, shaded from `bottom` at its lowest point to `top` at its highest. Without `smooth`, its edge
+  /// is hard, for an area that an outline covers.
+  void Polygon(std::span<const Vec2> points, Color bottom, Color top, bool smooth = true);
   void RadialGradient(Vec2 centre, float radius, Color inner, Color outer);
   /// A soft light that dies away at `radius`.
   void Glow(Vec2 centre, float radius, Color color);
+  /// One quad of the disc at any size, its edge softer where it is larger than the disc's sharpest copy: for
+  /// shadows and the like. Without a disc, an `Ellipse`.
+  void SoftEllipse(Vec2 centre, Vec2 radii, Color color);
 
  private:
   friend class Mesh;
@@ -154,9 +170,15 @@ class Painter {
   void ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d);
   /// The pixels that a rectangle of this opacity hides wholly: none unless it is opaque and upright.
   Rect Hidden(const Rect& rect, float opacity) const;
+  /// Draws the ellipse as a quad of the disc, if it has one, and if it is sharp enough at that size unless
+  /// the edge may be soft.
+  bool DrawDisc(Vec2 centre, Vec2 radii, Color color, bool mayBeSoft = false);
 
   DrawList& list_;
   State state_;
+  const Sprite* disc_ = nullptr;
+  float discEdge_ = 1;
+  const Sprite* glow_ = nullptr;
 };
 
 }  // namespace ink

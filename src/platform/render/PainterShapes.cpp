@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <numeric>
 
 #include "platform/render/Mesh.h"
@@ -26,6 +27,25 @@ int SegmentsFor(float pixelRadius, float sweepDegrees = 360) {
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 Rect Around(Vec2 centre, float radius) { return Rect{centre, centre}.Expanded(std::abs(radius)); }
+
+/// The box of a path of `points`, in the painter's space.
+template <class Points, class PositionOf>
+Rect BoundsOf(const Points& points, PositionOf positionOf) {
+  const Vec2 first = std::invoke(positionOf, points[0]);
+  Rect bounds{first, first};
+  for (const auto& point : points) {
+    const Vec2 position = std::invoke(positionOf, point);
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+  }
+  return bounds;
+}
+
+/// Whether any of a band of that width along the box of its path can show. A mitre reaches out as far as the
+/// width, and a band thinner than a pixel is drawn a pixel wide.
+bool IsBandVisible(const Painter& painter, const Rect& path, float width) {
+  const float pixel = 1 / std::max(painter.PixelsPerUnit(), 1e-6f);
+  return painter.IsVisible(path.Expanded(std::abs(width) + 2 * pixel));
+}
 
 /// Collects an outline in pixels and fills it.
 class Outline {
@@ -57,10 +77,18 @@ class Outline {
 
   /// Cuts off ears. `colorAt` is given a point in pixels.
   template <class ColorAt>
-  void FillAny(ColorAt colorAt) {
+  void FillAny(ColorAt colorAt, bool smooth = true) {
     if (!Close()) return;
     Mesh mesh(painter_);
-    const int first = AddFringe(mesh, [&](Vec2 pixel) { return mesh.Shade(colorAt(pixel)); });
+    const auto shadeAt = [&](Vec2 pixel) { return mesh.Shade(colorAt(pixel)); };
+    // A smooth edge gives each corner an inner and an outer point.
+    const int stride = smooth ? 2 : 1;
+    int first = mesh.Next();
+    if (smooth) {
+      first = AddFringe(mesh, shadeAt);
+    } else {
+      for (const Vec2 point : points_) mesh.AddPixel(point, shadeAt(point));
+    }
     corners_.resize(points_.size());
     std::iota(corners_.begin(), corners_.end(), 0);
     for (size_t at = 0, refused = 0; corners_.size() >= 3;) {
@@ -69,7 +97,7 @@ class Outline {
       const int a = corners_[(at + left - 1) % left], b = corners_[at], c = corners_[(at + 1) % left];
       // An outline that crosses itself may have no ear; it still has to come to an end.
       if (IsEar(a, b, c) || ++refused > left) {
-        mesh.Triangle(first + 2 * a, first + 2 * b, first + 2 * c);
+        mesh.Triangle(first + stride * a, first + stride * b, first + stride * c);
         corners_.erase(corners_.begin() + static_cast<std::ptrdiff_t>(at));
         refused = 0;
       } else {
@@ -200,7 +228,7 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
 
 void Painter::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
   const size_t count = points.size();
-  if (count < 2) return;
+  if (count < 2 || !IsBandVisible(*this, BoundsOf(points, std::identity()), width)) return;
   Stroke stroke(*this, 0);
   const bool capped = !closed && width * PixelsPerUnit() > kThinnestCappedPixels;
   if (capped) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
@@ -222,6 +250,8 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
   if (points.size() < 2) return;
+  const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+  if (!IsBandVisible(*this, BoundsOf(points, &RibbonPoint::position), widest)) return;
   Stroke stroke(*this, softness);
   if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
   for (size_t i = 0; i < points.size(); ++i) {
@@ -241,15 +271,26 @@ void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Colo
   const float heading = AngleOf(to - from);
   const float tangent = Degrees(std::acos((fromRadius - toRadius) / length));
   Outline outline(*this, list_);
-  outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
-  outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+  // An opaque limb can be its two end discs and the band between their tangents, which overlap unseen.
+  // The larger disc goes first: if it is too large for a quad, nothing is drawn yet.
+  const bool fromIsLarger = fromRadius >= toRadius;
+  if (IsOpaque(color) && DrawDisc(fromIsLarger ? from : to, Vec2(std::max(fromRadius, toRadius)), color)) {
+    DrawDisc(fromIsLarger ? to : from, Vec2(std::min(fromRadius, toRadius)), color);
+    outline.Add(from + Direction(heading + tangent) * fromRadius);
+    outline.Add(to + Direction(heading + tangent) * toRadius);
+    outline.Add(to + Direction(heading - tangent) * toRadius);
+    outline.Add(from + Direction(heading - tangent) * fromRadius);
+  } else {
+    outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
+    outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+  }
   outline.FillConvex(color);
 }
 
 void Painter::Circle(Vec2 centre, float radius, Color color) { Ellipse(centre, Vec2(radius), color); }
 
 void Painter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
-  if (!IsVisible({centre - radii, centre + radii})) return;
+  if (!IsVisible({centre - radii, centre + radii}) || DrawDisc(centre, radii, color)) return;
   Outline outline(*this, list_);
   outline.AddArc(centre, radii, 0, 360);
   outline.FillConvex(color);
@@ -283,16 +324,18 @@ void Painter::RoundedRect(const Rect& rect, float radius, Color color) {
 
 void Painter::Polygon(std::span<const Vec2> points, Color color) { Polygon(points, color, color); }
 
-void Painter::Polygon(std::span<const Vec2> points, Color bottom, Color top) {
+void Painter::Polygon(std::span<const Vec2> points, Color bottom, Color top, bool smooth) {
   if (points.empty()) return;
   Rect bounds{points[0], points[0]};
   for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   if (bounds.IsEmpty() || !IsVisible(bounds)) return;
   Outline outline(*this, list_);
   for (const Vec2 point : points) outline.Add(point);
-  outline.FillAny([&, toLocal = ToPixels().Inverse()](Vec2 pixel) {
-    return Lerp(bottom, top, (toLocal.Apply(pixel).y - bounds.min.y) / bounds.Height());
-  });
+  outline.FillAny(
+      [&, toLocal = ToPixels().Inverse()](Vec2 pixel) {
+        return Lerp(bottom, top, (toLocal.Apply(pixel).y - bounds.min.y) / bounds.Height());
+      },
+      smooth);
 }
 
 void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer) {
@@ -304,6 +347,7 @@ void Painter::RadialGradient(Vec2 centre, float radius, Color inner, Color outer
 
 void Painter::Glow(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || !IsVisible(Around(centre, radius))) return;
+  if (glow_) return DrawSprite(*glow_, Around(centre, radius), color);
   const std::array falloff{
       color, color.Faded(0.74f), color.Faded(0.4f), color.Faded(0.16f), color.Faded(0.04f), color.Faded(0)};
   ShadeDisc(*this, centre, radius, falloff, SegmentsFor(radius * PixelsPerUnit() / 4));

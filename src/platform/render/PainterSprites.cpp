@@ -131,6 +131,21 @@ Rect FilledPart(Rect rect, FillOrigin origin, float amount) {
 
 }  // namespace
 
+bool Painter::DrawDisc(Vec2 centre, Vec2 radii, Color color, bool mayBeSoft) {
+  if (!disc_) return false;
+  const Vec2 half = glm::abs(radii) / discEdge_;
+  const Rect rect{centre - half, centre + half};
+  const Vec2 pixels = rect.Size() / disc_->size * Vec2(glm::length(ToPixels().x), glm::length(ToPixels().y));
+  const bool isSharp = std::max(pixels.x, pixels.y) * kSharpEnough <= disc_->images.front().pixelsPerUnit;
+  if (!isSharp && !mayBeSoft) return false;
+  DrawSprite(*disc_, rect, color);
+  return true;
+}
+
+void Painter::SoftEllipse(Vec2 centre, Vec2 radii, Color color) {
+  if (!DrawDisc(centre, radii, color, true)) Ellipse(centre, radii, color);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, Color color) {
   DrawSprite(sprite, sprite.RectAroundPivot(sprite.size), color);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/base/Log.h"
 #include "platform/render/SdlDevice.h"
 
 namespace ink {
@@ -124,27 +125,38 @@ bool Pictures::IsPainted(const Place& place) const {
 
 void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
   if (isNew) std::fill(isShown_.begin(), isShown_.end(), false);
-  if (!isNew && recorded_.empty()) return;
+  if (recorded_.empty()) return;
 
+  // Drawing from a texture that the device has drawn on makes it finish everything it was given first, in the
+  // middle of a frame. So the places are drawn on a scratch target, which lives only while they are, and
+  // their pixels are copied onto the page, which the device only ever reads.
+  const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> scratch(
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSide, kPageSide),
+      SDL_DestroyTexture);
+  if (!scratch) {
+    // The recipes are dropped, so that each picture is recorded again when it is next shown.
+    Log::Error("A picture could not be drawn: {}", std::string_view(SDL_GetError()));
+    for (const Recording& recording : recorded_) isDue_[recording.node] = false;
+    recorded_.clear();
+    recipes_.Clear();
+    return;
+  }
   SDL_Texture* const before = SDL_GetRenderTarget(device.get());
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(device.get(), &blend);
-  SDL_SetRenderTarget(device.get(), &page);
+  SDL_SetRenderTarget(device.get(), scratch.get());
   SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
   SDL_RenderSetClipRect(device.get(), nullptr);
-  if (isNew) {
-    SDL_RenderClear(device.get());
-    SDL_SetRenderDrawColor(device.get(), 255, 255, 255, 255);
-    const SDL_Rect corner{0, 0, Texture::kWhiteCorner, Texture::kWhiteCorner};
-    SDL_RenderFillRect(device.get(), &corner);
-    SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
-  }
   // What the places showed before is replaced, not drawn over.
   SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+  std::vector<SDL_Rect> places;
+  places.reserve(recorded_.size());
+  size_t area = 0;
   for (const Recording& recording : recorded_) {
     const Rect pixels = PixelsOf(recording.node);
-    const SDL_Rect place{int(pixels.min.x), int(pixels.min.y), int(pixels.Width()), int(pixels.Height())};
-    SDL_RenderFillRect(device.get(), &place);
+    places.push_back({int(pixels.min.x), int(pixels.min.y), int(pixels.Width()), int(pixels.Height())});
+    area += size_t(places.back().w) * places.back().h;
+    SDL_RenderFillRect(device.get(), &places.back());
     isDue_[recording.node] = false;
     isShown_[recording.node] = true;
   }
@@ -154,8 +166,19 @@ void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture&
   Submit(recipes_, device);
   recipes_.Clear();
   recorded_.clear();
+
+  std::vector<Pixel> pixels(area);
+  for (size_t at = 0; const SDL_Rect& place : places) {
+    SDL_RenderReadPixels(device.get(), &place, SDL_PIXELFORMAT_RGBA32, &pixels[at],
+                         place.w * int(sizeof(Pixel)));
+    at += size_t(place.w) * place.h;
+  }
   SDL_SetRenderTarget(device.get(), before);
   SDL_SetRenderDrawBlendMode(device.get(), blend);
+  for (size_t at = 0; const SDL_Rect& place : places) {
+    SDL_UpdateTexture(&page, &place, &pixels[at], place.w * int(sizeof(Pixel)));
+    at += size_t(place.w) * place.h;
+  }
 }
 
 }  // namespace ink

@@ -8,8 +8,6 @@
 namespace ink {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kShelfStep = 16;
 constexpr std::size_t kUsualImages = 1024;
 constexpr int kLargeSide = 1400;
 constexpr int kLargeArea = 570 * 570;
@@ -102,10 +100,10 @@ std::size_t SpritePages::Bytes() const {
 }
 
 SpritePages::Page& SpritePages::AddSharedPage() {
-  Page& page = shared_.emplace_back(kPageSide, kPageSide);
+  Page& page = shared_.emplace_back(kPageWidth, kPageHeight);
   page.texture.ReservePatches(kUsualImages);
   page.places.reserve(kUsualImages);
-  page.shelves.reserve(kPageSide / kShelfStep);
+  page.outline.reserve(kUsualImages);
   return page;
 }
 
@@ -128,26 +126,55 @@ SpritePages::Page& SpritePages::PageOf(const SpritePlace& place) {
 }
 
 std::optional<Texture::Patch> SpritePages::Page::Take(const SpriteImage& image) {
-  const int height = std::min((image.height + kShelfStep - 1) / kShelfStep * kShelfStep, texture.Height());
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
-    return row.height >= height && row.height <= height * 4 / 3 && row.used + image.width <= texture.Width();
-  });
-  const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  if (shelf == shelves.end() && y + height <= texture.Height()) {
-    shelf = shelves.insert(shelves.end(), {y, height, y == 0 ? Texture::kWhiteCorner : 0});
+  const int width = texture.Width();
+  const int height = texture.Height();
+  if (outline.empty()) {
+    outline.push_back({0, Texture::kWhiteCorner, Texture::kWhiteCorner});
+    outline.push_back({Texture::kWhiteCorner, 0, width - Texture::kWhiteCorner});
   }
-  if (shelf == shelves.end()) {
-    // Once the page has no room for another shelf, the lowest one that the image fits on takes
-    // it, so that a new page comes only when this one is full.
-    const auto fits = [&](const Shelf& row) {
-      return row.height >= height && row.used + image.width <= texture.Width();
-    };
-    for (auto row = shelves.begin(); row != shelves.end(); ++row) {
-      if (fits(*row) && (shelf == shelves.end() || row->height < shelf->height)) shelf = row;
+  // Each image goes where its bottom is highest, at the left end of a segment, and then where it leaves the
+  // narrowest segment behind, so that the page fills from the top whatever the sizes that come.
+  std::optional<std::size_t> best;
+  int bestY = 0, bestBottom = 0, bestWidth = 0;
+  for (std::size_t first = 0; first < outline.size(); ++first) {
+    const int x = outline[first].x;
+    if (x + image.width > width) break;
+    int y = 0;
+    for (std::size_t under = first; under < outline.size() && outline[under].x < x + image.width; ++under) {
+      y = std::max(y, outline[under].y);
     }
-    if (shelf == shelves.end()) return std::nullopt;
+    const int bottom = y + image.height;
+    if (bottom > height) continue;
+    if (!best || bottom < bestBottom || (bottom == bestBottom && outline[first].width < bestWidth)) {
+      best = first;
+      bestY = y;
+      bestBottom = bottom;
+      bestWidth = outline[first].width;
+    }
   }
-  return Texture::Patch{&image.file, std::exchange(shelf->used, shelf->used + image.width), shelf->y};
+  if (!best) return std::nullopt;
+
+  // The image's segment replaces those that it covers, and shortens the last of them.
+  const int x = outline[*best].x;
+  const int end = x + image.width;
+  auto covered = outline.begin() + std::ptrdiff_t(*best);
+  auto after = covered;
+  while (after != outline.end() && after->x + after->width <= end) ++after;
+  if (after != outline.end() && after->x < end) {
+    after->width -= end - after->x;
+    after->x = end;
+  }
+  const auto placed = outline.insert(outline.erase(covered, after), {x, bestBottom, image.width});
+  // Neighbours at the same depth become one.
+  if (const auto next = placed + 1; next != outline.end() && next->y == placed->y) {
+    placed->width += next->width;
+    outline.erase(next);
+  }
+  if (placed != outline.begin() && (placed - 1)->y == placed->y) {
+    (placed - 1)->width += placed->width;
+    outline.erase(placed);
+  }
+  return Texture::Patch{&image.file, x, bestY};
 }
 
 std::size_t SpritePages::Page::Bytes() const {

@@ -16,6 +16,9 @@ class SpritePages {
  public:
   /// Of an image, in pixels: what every graphics device can hold.
   static constexpr int kLongestSide = 4096 - Texture::kWhiteCorner;
+  /// Of a shared page, in pixels.
+  static constexpr int kPageWidth = 2048;
+  static constexpr int kPageHeight = 1536;
 
   static bool IsLarge(const SpriteImage& image);
 
@@ -35,11 +38,12 @@ class SpritePages {
   std::size_t Bytes() const;
 
  private:
-  /// A row of images about as high as each other.
-  struct Shelf {
+  /// A stretch of the outline of what a page holds, seen from below: columns `x` to `x + width` are taken
+  /// down to `y`.
+  struct Segment {
+    int x = 0;
     int y = 0;
-    int height = 0;
-    int used = 0;
+    int width = 0;
   };
 
   struct Page {
@@ -50,7 +54,8 @@ class SpritePages {
     std::size_t Bytes() const;
 
     Texture texture;
-    std::vector<Shelf> shelves;
+    /// From left to right, across the whole width.
+    std::vector<Segment> outline;
     std::vector<SpritePlace*> places;
     bool isHeld = false;
   };

@@ -52,13 +52,14 @@ class Texture {
     bool greyed = false;
   };
 
-  /// Draws on the device's copy of a page, given whether that copy is new and so blank.
+  /// Brings the device's copy of a page up to date, given whether that copy is new and so blank but for the
+  /// white corner.
   using Painting =
       std::function<void(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew)>;
 
   /// An empty page, filled through `Write` or `Paste`. Leave the `kWhiteCorner` square alone.
   Texture(int width, int height) : width_(width), height_(height) {}
-  /// A page that the device draws on itself, through `paint`, each time before it is drawn from.
+  /// A page that `paint` brings up to date on the device, each time before it is drawn from.
   Texture(int width, int height, Painting paint) : width_(width), height_(height), paint_(std::move(paint)) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Global.h"
+#include "platform/base/Memory.h"
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
@@ -82,9 +83,17 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
     if (draw.texture) draw.texture->Upload(device);
   }
   constexpr int kStride = sizeof(DrawList::Point);
+  // Plain triangles take the device's blend mode, which opaque ones can do without.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(device.get(), &blend);
+  bool isBlending = true;
   for (const DrawList::Draw& draw : draws) {
     const SDL_Rect clip = ToSdl(draw.clip);
     SDL_RenderSetClipRect(device.get(), &clip);
+    if (!draw.texture && draw.isOpaque == isBlending) {
+      isBlending = !draw.isOpaque;
+      SDL_SetRenderDrawBlendMode(device.get(), isBlending ? blend : SDL_BLENDMODE_NONE);
+    }
     const DrawList::Point& first = list.points[draw.firstPoint];
     const std::span<const int> indices = draw.Indices();
     SDL_RenderGeometryRaw(device.get(), draw.texture ? draw.texture->Upload(device) : nullptr,
@@ -92,6 +101,7 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
                           kStride, &first.uv.x, kStride, static_cast<int>(draw.points), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
   }
+  SDL_SetRenderDrawBlendMode(device.get(), blend);
 }
 
 /// Keeps SDL's video running.
@@ -102,6 +112,8 @@ class Window::Video {
     // Left to itself, SDL falls back to drivers that show nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland",
                             hidden ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // Before the device starts its drawing threads.
+    Memory::ShareHeaps();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -140,10 +140,13 @@ void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed&
   };
 
   switch (shape.kind) {
-    case Primitive::shape:
-      painter.Polygon(points, area(attachment.color * kFootShade), color);
+    case Primitive::shape: {
+      // An opaque outline two pixels wide hides the area's own smooth edge.
+      const bool isEdgeHidden = painter.IsOpaque(outline) && kOutlineWidth * painter.PixelsPerUnit() >= 2;
+      painter.Polygon(points, area(attachment.color * kFootShade), color, !isEdgeHidden);
       painter.Polyline(points, kOutlineWidth, outline, true);
       break;
+    }
     case Primitive::patch: painter.Polygon(points, color); break;
     case Primitive::rod: painter.Polyline(points, size + 2 * kOutlineWidth, outline); [[fallthrough]];
     case Primitive::line: painter.Polyline(points, size, color); break;

@@ -14,6 +14,8 @@ namespace {
 /// Pages are wide and low, so that what a few screens show takes little more memory than it needs.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
+/// The first page is lower still, and is made anew at the full height once the letters outgrow it.
+constexpr int kFirstPageHeight = 512;
 constexpr size_t kMostPages = 7;
 /// Clear pixels kept around a letter, of which its quad takes in one so that its edge can fade.
 constexpr int kGap = 2;
@@ -48,8 +50,11 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
     shelfX_ = kGap;
   }
   if (pages_.empty() || shelfY_ + bitmap.height + kGap > pages_.back()->Height()) {
+    int height = pages_.empty() ? kFirstPageHeight : kPageHeight;
+    // The letters drawn so far are drawn again on the taller page, which keeps them on one page.
+    if (pages_.size() == 1 && pages_.back()->Height() < kPageHeight) Forget();
     // A letter that is very large and thickly outlined gets a page tall enough.
-    const int height = std::max(kPageHeight, Texture::kWhiteCorner + bitmap.height + 2 * kGap);
+    height = std::max(height, Texture::kWhiteCorner + bitmap.height + 2 * kGap);
     pages_.push_back(std::make_unique<Texture>(kPageWidth, height));
     shelfX_ = kGap;
     shelfY_ = Texture::kWhiteCorner + kGap;

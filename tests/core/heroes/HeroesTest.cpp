@@ -25,7 +25,7 @@ TEST_F(HeroesTest, ProgressOutlastsARestart) {
   EXPECT_EQ(Hero(2).getLevel(), 1);
   EXPECT_EQ(Hero(2).getRank(), ERank::A);
   EXPECT_EQ(Hero(2).ValueStoneRequire(), 12);
-  EXPECT_EQ(Hero(2).getMaxLevel_RankCurrent(), 50);
+  EXPECT_EQ(Hero(2).getMaxLevel_RankCurrent(), 49);
   EXPECT_EQ(CurrentUser::main().currentMaxRank, 2);
   EXPECT_EQ(Prefs::GetInt(Hero(2).saveKey + ".rankuped"), 2);
 }

@@ -56,5 +56,25 @@ TEST_F(PortraitTest, APictureDrawnOnceLooksAsTheFigureDrawnEachFrame) {
   for (const Pictures::Place& place : held) pictures.Give(place);
 }
 
+// Frames may be played without being drawn, as when a screen opens behind a cover: what counts is whether the
+// portrait stood still while they were played.
+TEST_F(PortraitTest, StillnessCountsTheFramesPlayedNotTheFramesDrawn) {
+  Node& node = Node::Create("portrait");
+  node.SetSize({120, 120});
+  node.Add<Portrait>().Show(FighterKind::Hero, 6);
+  Step(10);
+  EXPECT_LT(Cost().triangles, 10u);
+
+  // Sliding by part of a pixel between frames that are not drawn, it is drawn as it stands.
+  for (int i = 0; i < 10; ++i) {
+    node.SetPosition({3.3f * static_cast<float>(i), 0});
+    Step();
+  }
+  EXPECT_GT(Cost().triangles, 200u);
+  EXPECT_GT(Cost().triangles, 200u);
+  Step(10);
+  EXPECT_LT(Cost().triangles, 10u);
+}
+
 }  // namespace
 }  // namespace ink

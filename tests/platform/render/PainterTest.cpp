@@ -101,6 +101,99 @@ TEST_F(PainterTest, AnEdgeIsSmoothedOverOnePixelAtAnyScale) {
   EXPECT_EQ(At(21.5f, 0), kEmpty);
 }
 
+TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriangles) {
+  const Color paint = Color::Rgb(0xf0c080);
+  AddSketch([&](Painter& painter) {
+    painter.Circle({-60, 0}, 18, paint);
+    painter.Glow({120, 0}, 40, Color::Rgb(0x40c0ff));
+    painter.Scale({1, 0.5f});
+    painter.Circle({-60, -100}, 12, paint);
+    painter.Capsule({0, -60}, 12, {50, 60}, 7, paint);
+    // Were its ends discs, a see-through limb would be darker where they overlap its middle.
+    painter.Capsule({-100, 120}, 9, {100, 120}, 9, paint.Faded(0.5f));
+  });
+  Shoot();
+  const Bitmap fans = frame;
+  const size_t fanTriangles = Cost().triangles;
+  Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Painter::UseGlow(&Sprites::Get("fx/falloff"));
+  Shoot();
+  EXPECT_LT(Cost().triangles * 2, fanTriangles);
+  int worst = 0, differing = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    const Pixel a = frame.pixels[i], b = fans.pixels[i];
+    const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    worst = std::max(worst, difference);
+    differing += difference > 40;
+  }
+  // Only the smoothing of edges, and the steps of the glow's fan, differ, by less than a quarter of the
+  // colour, and seldom by more than a sixth.
+  EXPECT_LE(worst, 64);
+  EXPECT_LT(differing, 60);
+}
+
+TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
+  struct Case {
+    const char* what;
+    Rect rect;
+    float opacity;
+    int color;  ///< Over the middle of the first sprite.
+    size_t drawCalls;
+  };
+  // An opaque area leaves out what it hides, here the first sprite, and starts a batch of its own.
+  const Case cases[] = {
+      {"small", {{280, -20}, {320, 20}}, 0.5f, 0x80007f, 1},
+      {"large", {{0, -360}, {640, 360}}, 0.5f, 0x80007f, 3},
+      {"large and opaque", {{0, -360}, {640, 360}}, 1, kRed, 2},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&, sprite = Framed()](Painter& painter) {
+    painter.DrawSprite(sprite, {{280, -20}, {320, 20}});
+    painter.FillRect(drawn->rect, Color::Rgb(kRed, drawn->opacity));
+    painter.DrawSprite(sprite, {{480, -20}, {520, 20}});
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    EXPECT_EQ(At(300, 0), each.color) << each.what;
+    EXPECT_EQ(At(500, 0), kBlue) << each.what;
+    EXPECT_EQ(At(515, 0), kRed) << each.what;
+    EXPECT_EQ(Cost().drawCalls, each.drawCalls) << each.what;
+  }
+}
+
+TEST_F(PainterTest, BandsOutOfViewCostNoTriangles) {
+  struct Case {
+    const char* what;
+    float x;
+    float width;
+    bool isSeen;
+  };
+  // The view reaches to 640 either side of the middle.
+  const Case cases[] = {
+      {"in view", 600, 4, true},
+      {"beyond the edge", 700, 4, false},
+      {"beyond it but wide enough to reach in", 700, 130, true},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    const std::array line{Vec2(drawn->x, -100), Vec2(drawn->x, 100)};
+    painter.Polyline(line, drawn->width, Color::White());
+    const std::array ribbon{RibbonPoint{{-drawn->x, -100}, drawn->width},
+                            RibbonPoint{{-drawn->x, 100}, drawn->width}};
+    painter.Ribbon(ribbon);
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    EXPECT_EQ(Cost().triangles > 0, each.isSeen) << each.what;
+    if (!each.isSeen) continue;
+    Shoot();
+    const float seen = std::min(each.x, 639.5f);
+    EXPECT_EQ(At(seen, 0), kWhite) << each.what;
+    EXPECT_EQ(At(-seen, 0), kWhite) << each.what;
+  }
+}
+
 TEST_F(PainterTest, GreyingReachesTheTexture) {
   AddSketch([sprite = Framed()](Painter& painter) {
     painter.SetGreyed(true);

@@ -97,15 +97,26 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
-TEST_F(SceneRendererTest, APageTakesWhatFitsOnItsShelvesBeforeAnotherIsOpened) {
-  // Four rows of three fill the page's height and leave room at the end of each row.
-  std::vector<SpriteImage> tall(12, SpriteImage{.width = 600, .height = 512});
-  SpriteImage small{.width = 100, .height = 100};
+TEST_F(SceneRendererTest, APageFillsItsGapsBeforeAnotherIsOpened) {
+  // Rows of three fill the page's height and leave room at the end of each row, which takes images of any
+  // height that fit there; low images that come after tall ones fill in beside them.
+  constexpr int kRows = SpritePages::kPageHeight / 512;
+  std::vector<SpriteImage> images(3 * kRows, SpriteImage{.width = 600, .height = 512});
+  images.insert(images.end(), 2 * kRows, SpriteImage{.width = 120, .height = 250});
+  images.insert(images.end(), 6, SpriteImage{.width = 100, .height = 100});
   SpritePages pages;
-  for (const SpriteImage& image : tall) pages.Place(image, false);
-  const std::size_t onePage = pages.Bytes();
-  EXPECT_EQ(pages.Place(small, false).texture, pages.Place(tall.front(), false).texture);
-  EXPECT_EQ(pages.Bytes(), onePage);
+  const Texture* page = pages.Place(images.front(), false).texture;
+  for (const SpriteImage& image : images) EXPECT_EQ(pages.Place(image, false).texture, page);
+  EXPECT_EQ(pages.Bytes(), std::size_t(SpritePages::kPageWidth) * SpritePages::kPageHeight * sizeof(Pixel));
+
+  std::vector<Rect> taken;
+  for (const SpriteImage& image : images) {
+    const Rect uv = pages.Place(image, false).uv;
+    for (const Rect& other : taken)
+      EXPECT_FALSE(uv.min.x < other.max.x && other.min.x < uv.max.x && uv.min.y < other.max.y &&
+                   other.min.y < uv.max.y);
+    taken.push_back(uv);
+  }
 }
 
 TEST_F(SceneRendererTest, HeldPicturesOutlastTheBudgetsUntilTheSharedPagesAreReleased) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/text/Font.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/text/Localization.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
@@ -96,6 +97,21 @@ TEST_F(TextTest, AnOutlineSurroundsItsLetterEvenly) {
     EXPECT_NEAR(rim.bitmap.width, face.bitmap.width + 2 * kOutline, 1);
     EXPECT_NEAR(rim.bitmap.height, face.bitmap.height + 2 * kOutline, 1);
   }
+}
+
+TEST_F(TextTest, LettersThatOutgrowTheFirstPageAreAllDrawnAgainOnOneTallerPage) {
+  GlyphAtlas atlas;
+  const auto pageOf = [&](char32_t character) {
+    return atlas.Get(character, FontWeight::Black, 100, 0.25f).page;
+  };
+  const std::u32string_view letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const int lowHeight = pageOf(letters[0])->Height();
+  size_t next = 1;
+  while (next < letters.size() && pageOf(letters[next])->Height() == lowHeight) ++next;
+  ASSERT_LT(next, letters.size()) << "the letters never outgrew the first page";
+  const Texture* taller = pageOf(letters[next]);
+  EXPECT_GT(taller->Height(), lowHeight);
+  for (const char32_t earlier : letters.substr(0, next)) EXPECT_EQ(pageOf(earlier), taller);
 }
 
 TEST_F(TextTest, AKeyedTextFollowsTheLanguageAndALiteralDoesNot) {
