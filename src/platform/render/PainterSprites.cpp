@@ -26,22 +26,13 @@ PlacedImage Place(const Painter& painter, const SpriteImage& image) {
   return {place.texture, place.uv, image.covered, &image};
 }
 
-bool IsPlaced(const Painter& painter, const SpriteImage& image) {
-  return (painter.IsGreyed() ? image.greyed : image.plain).texture != nullptr;
-}
-
-/// The smallest copy that is sharp when a design unit is drawn `stretch` units large. The copy one size
-/// sharper serves instead while it is on a page and that one is not, so that a sprite preloaded at its
-/// sharpest reads no file when it first appears smaller.
+/// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
 PlacedImage ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
   const Vec2 pixels =
       glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
   const float wanted = std::max(pixels.x, pixels.y) * kSharpEnough;
   size_t index = 0;
   while (index + 1 < sprite.images.size() && sprite.images[index + 1].pixelsPerUnit >= wanted) ++index;
-  if (index > 0 && !IsPlaced(painter, sprite.images[index]) && IsPlaced(painter, sprite.images[index - 1])) {
-    --index;
-  }
   return Place(painter, sprite.images[index]);
 }
 

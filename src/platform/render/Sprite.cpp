@@ -209,9 +209,9 @@ void Sprites::Preload(std::string_view atlas) {
 }
 
 void Sprites::Preload(const Sprite& sprite) {
-  if (Window* window = Window::Main()) {
-    window->Upload(*Global<SpritePages>().Hold(sprite.images.front()).texture);
-  }
+  Window* window = Window::Main();
+  if (!window) return;
+  for (const SpriteImage& image : sprite.images) window->Upload(*Global<SpritePages>().Hold(image).texture);
 }
 
 void Sprites::PreloadUsedBy(const Template& source) {

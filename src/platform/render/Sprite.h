@@ -79,9 +79,8 @@ void Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite);
 /// load fast enough when they are drawn. They stay until `ReleaseShared`. Does nothing without a window.
 void Preload(std::string_view atlas);
 
-/// Packs and uploads the sharpest copy of the sprite now, which also serves where a smaller one would do,
-/// so that its first use does not stall a frame. It stays until `ReleaseShared`, however long it goes unused.
-/// Does nothing without a window.
+/// Packs and uploads every copy of the sprite now, so that its first use, at whatever size, does not stall
+/// a frame. They stay until `ReleaseShared`, however long they go unused. Does nothing without a window.
 void Preload(const Sprite& sprite);
 
 /// Preloads every sprite that the template names, and those of the templates that it names, which it loads.

@@ -7,11 +7,9 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/Global.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -359,7 +357,7 @@ TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   EXPECT_EQ(At(8.5f, 9.5f), kBlue);
 }
 
-TEST_F(PainterTest, ACopyOneSizeSharperThatIsPackedServesForTheNextSmaller) {
+TEST_F(PainterTest, APreloadedSpriteHasEveryCopyPackedAndShowsTheOneOfTheSizeItIsDrawnAt) {
   // 16 units square, in three copies of their own colour at 4, 2 and 1 pixels a unit.
   const std::array<Pixel, 3> colors{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}};
   const auto sprite = std::make_shared<Sprite>();
@@ -372,24 +370,24 @@ TEST_F(PainterTest, ACopyOneSizeSharperThatIsPackedServesForTheNextSmaller) {
     Png::Save(bitmap, file);
     sprite->images.push_back({file, side, side, 0, {{0, 0}, {1, 1}}, static_cast<float>(side) / 16});
   }
-  struct Case {
-    float pixelsPerUnit;
-    bool isSharpestPacked;
-    int shown;
-  };
-  const Case* drawn = nullptr;
+  const Window shown("", Window::Kind::Offscreen);
+  Sprites::Preload(*sprite);
+  for (const SpriteImage& image : sprite->images) EXPECT_TRUE(image.plain.texture);
+
+  float pixelsPerUnit = 0;
   AddSketch([&](Painter& painter) {
-    painter.Transform(Affine::From(Vec2(0), 0, Vec2(drawn->pixelsPerUnit / painter.PixelsPerUnit())));
+    painter.Transform(Affine::From(Vec2(0), 0, Vec2(pixelsPerUnit / painter.PixelsPerUnit())));
     painter.DrawSprite(*sprite);
   });
-  for (const Case& each : {Case{2, false, 0x00ff00}, Case{2, true, 0xff0000}, Case{1, true, 0x0000ff}}) {
-    SCOPED_TRACE(::testing::Message() << each.pixelsPerUnit << " " << each.isSharpestPacked);
-    Global<SpritePages>().ReleaseShared();
-    if (each.isSharpestPacked) Global<SpritePages>().Place(sprite->images.front(), false);
-    drawn = &each;
+  for (const auto& [drawnAt, shown] :
+       {std::pair(4.0f, 0xff0000), std::pair(2.0f, 0x00ff00), std::pair(1.0f, 0x0000ff)}) {
+    SCOPED_TRACE(drawnAt);
+    pixelsPerUnit = drawnAt;
     Shoot();
-    EXPECT_EQ(At(0, 0), each.shown);
+    EXPECT_EQ(At(0, 0), shown);
   }
+  Sprites::ReleaseShared();
+  for (const SpriteImage& image : sprite->images) EXPECT_FALSE(image.plain.texture);
 }
 
 }  // namespace
