@@ -171,8 +171,8 @@ TEST_F(TalentEffects, EachTalentChangesWhatItsTextSays) {
   }
   const TalentFigures after = Measure();
   const auto tip = [&](ETalent talent) { return tips[talent]; };
-  EXPECT_THAT(tip(ETalent::STRENGTH), HasSubstr(">30%<"));
-  EXPECT_NEAR(after.hp, before.hp * 1.3, 1);
+  EXPECT_THAT(tip(ETalent::STRENGTH), HasSubstr(">100%<"));
+  EXPECT_NEAR(after.hp, before.hp * 2, 1);
   EXPECT_THAT(tip(ETalent::SPEED), HasSubstr(">20%<"));
   EXPECT_FLOAT_EQ(after.speed, before.speed * 1.2f);
   EXPECT_THAT(tip(ETalent::POWER), HasSubstr(">30%<"));

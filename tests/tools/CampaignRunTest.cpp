@@ -5,6 +5,7 @@
 #include "core/config/ConfigDataManager.h"
 #include "drive/Samples.h"
 #include "progression/heroes/HeroPayments.h"
+#include "shell/menu/MenuRules.h"
 #include "support/GameFixture.h"
 
 namespace ink {
@@ -83,6 +84,28 @@ TEST_F(CampaignRunTest, ClaimsTheGemsOfTheAchievementsReached) {
   EXPECT_EQ(Saved().diamond(), gems + 20);
   run.ArriveAt(0, 0);
   EXPECT_EQ(Saved().diamond(), gems + 20);
+}
+
+TEST_F(CampaignRunTest, SpinsTheTalentTicketsOnceTheTalentsOpenCountingEachSpinAsAnUpgrade) {
+  ReachMenus(driver);
+  const ConfigTalentData& table = ConfigDataManager::I().configTalentData;
+  Saved().TalentTicket = 200;
+  CampaignRun capped(driver, {.upgrades = 2});
+  capped.ArriveAt(0, 0);
+  EXPECT_EQ(Saved().GetTalentUpgradeCount(), 0) << "the talents open at the fifth level";
+
+  capped.ArriveAt(MenuRules::kTalentLevel, 0);
+  EXPECT_EQ(Saved().GetTalentUpgradeCount(), 2);
+  EXPECT_EQ(Saved().TalentTicket, 198);
+  EXPECT_EQ(ConfigDataManager::Hero(0).getLevel(), 0) << "the spins were the two upgrades";
+
+  CampaignRun free(driver, {});
+  free.ArriveAt(MenuRules::kTalentLevel, 0);
+  // Spins stop once every talent is at its top, and the tickets left are kept.
+  EXPECT_EQ(Saved().GetTalentUpgradeCount(), table.MaxTalentsUpgrade());
+  EXPECT_EQ(Saved().TalentTicket, 200 - table.MaxTalentsUpgrade());
+  for (int talent = 0; talent < kTalentCount; ++talent)
+    EXPECT_TRUE(table.IsTalentMaxLevel(static_cast<ETalent>(talent))) << talent;
 }
 
 TEST_F(CampaignRunTest, PlaysABracketToItsEndAndTheEventForPoints) {

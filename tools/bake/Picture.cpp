@@ -34,6 +34,9 @@ constexpr int kSmallestCutArea = 300 * 300;
 constexpr int kCellPixels = 32;
 /// Cells are worth drawing apart only if this share of the copy or more is empty.
 constexpr double kLeastSaving = 0.2;
+/// A file is read from start to end by one thread, so a copy of more pixels than this is stored in bands of
+/// rows, each of about this many, which the game reads at once.
+constexpr int kBandPixels = 1 << 17;
 
 /// A source file, and what its root attributes say.
 struct Source {
@@ -146,6 +149,24 @@ std::string CellLine(const Surface& image) {
   return line + "\n";
 }
 
+int BandRows(const Surface& image) { return std::max(1, kBandPixels / image.Width()); }
+
+/// Stores the image as one file, or in bands if it is large, and returns the names of the files, top first.
+std::vector<std::string> StoreBands(const Surface& image, const std::string& name, const Cache& cache) {
+  if (image.Width() * image.Height() <= kBandPixels) {
+    cache.Store(name + ".png", [&](const fs::path& draft) { image.Save(draft); });
+    return {name + ".png"};
+  }
+  std::vector<std::string> bands;
+  const int rows = BandRows(image);
+  for (int top = 0; top < image.Height(); top += rows) {
+    const Surface band = image.Cropped({0, top, image.Width(), std::min(rows, image.Height() - top)});
+    const std::string& file = bands.emplace_back(fmt::format("{}-{}.png", name, bands.size()));
+    cache.Store(file, [&](const fs::path& draft) { band.Save(draft); });
+  }
+  return bands;
+}
+
 /// Stores the images, and returns their lines of the index.
 std::string StoreImages(const Surface& whole, bool tiled, const std::string& digest, const Cache& cache) {
   const double width = whole.Width();
@@ -159,11 +180,11 @@ std::string StoreImages(const Surface& whole, bool tiled, const std::string& dig
   Box copy = used;
   for (int level = 0; level <= (isLarge ? 0 : kMostReductions); ++level) {
     const Surface image = whole.Resized(used, copy.width, copy.height).WithMargin(kMargin, tiled);
-    const std::string name = fmt::format("{}-{}.png", digest, level);
-    cache.Store(name, [&](const fs::path& draft) { image.Save(draft); });
-    lines += fmt::format("image {} {} {} {} {:g}\n", name, image.Width(), image.Height(), kMargin,
+    const std::vector<std::string> bands = StoreBands(image, fmt::format("{}-{}", digest, level), cache);
+    lines += fmt::format("image {} {} {} {} {:g}\n", bands.front(), image.Width(), image.Height(), kMargin,
                          fmt::join(covered, " "));
     lines += CellLine(image);
+    if (bands.size() > 1) lines += fmt::format("bands {} {}\n", BandRows(image), fmt::join(bands, " "));
     copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
     if (std::min(copy.width, copy.height) < kSmallestCopy) break;
   }
@@ -192,8 +213,17 @@ std::string Picture::IndexLines(const Cache& cache) const {
 std::vector<std::string> Picture::Images(const Cache& cache) const {
   std::vector<std::string> images;
   std::istringstream entry(ReadFile(cache.PathOf(EntryName())));
-  for (std::string word; entry >> word;) {
-    if (word == "image") entry >> images.emplace_back();
+  for (std::string line; std::getline(entry, line);) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word == "image") {
+      words >> images.emplace_back();
+    } else if (word == "bands") {
+      // The first is the image's own.
+      words >> word >> word;
+      while (words >> word) images.push_back(word);
+    }
   }
   return images;
 }

@@ -21,9 +21,12 @@ class Picture {
   ///     sprite NAME WIDTH HEIGHT PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM
   ///     image FILE WIDTH HEIGHT MARGIN COVERED_LEFT COVERED_BOTTOM COVERED_RIGHT COVERED_TOP
   ///     cells COLUMNS ROWS COUNT [ROW FIRST END]...
+  ///     bands ROWS FILE...
   ///
   /// The optional `cells` line cuts the image within its margin into a grid, and lists the runs of cells on
-  /// each row, from the top, that are not empty; `END` is the first cell after the run.
+  /// each row, from the top, that are not empty; `END` is the first cell after the run. The optional `bands`
+  /// line says that the image is stored in several files, top first, each of `ROWS` rows but the last, which
+  /// may have fewer; the image's `FILE` is the first of them.
   std::string IndexLines(const Cache& cache) const;
 
   /// The names of its images in the cache.

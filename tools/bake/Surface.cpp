@@ -76,6 +76,15 @@ Surface Surface::Resized(const Box& from, int width, int height) const {
   return result;
 }
 
+Surface Surface::Cropped(const Box& box) const {
+  Surface result(box.width, box.height);
+  const Context context = result.Paint();
+  cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(context.get(), surface_.get(), -box.x, -box.y);
+  cairo_paint(context.get());
+  return result;
+}
+
 Surface Surface::WithMargin(int margin, bool tiled) const {
   Surface result(Width() + 2 * margin, Height() + 2 * margin);
   const Context context = result.Paint();

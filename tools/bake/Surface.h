@@ -33,6 +33,8 @@ class Surface {
   Box UsedBox() const;
   /// Whether every pixel of `box` that lies on the picture is transparent.
   bool IsClear(const Box& box) const;
+  /// The part `box`, pixel for pixel.
+  Surface Cropped(const Box& box) const;
   /// The part `from`, resampled to the given size.
   Surface Resized(const Box& from, int width, int height) const;
   /// Continued for `margin` pixels on every side, so that filtering takes in nothing of its neighbours.

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   app.add_option("--tries", settings.style.tries, "Fights at one level before it counts as lost")
       ->check(CLI::PositiveNumber);
   app.add_option("--upgrades", settings.style.upgrades,
-                 "Level-ups to buy in all (default: what the coins allow)");
+                 "Level-ups and talent spins to buy in all (default: all that can be paid for)");
   app.add_flag("--beginner", isBeginner, "Only walk up and attack");
   app.add_flag("--hard", settings.isHard, "Then play the same levels on Hard");
   app.add_option("--tournaments", settings.tournaments, "Then play this many tournament brackets");

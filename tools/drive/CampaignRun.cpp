@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -21,6 +22,7 @@
 #include "progression/quests/QuestRules.h"
 #include "shell/fight/WinRules.h"
 #include "shell/menu/CampaignProgress.h"
+#include "shell/menu/MenuRules.h"
 
 namespace ink {
 namespace {
@@ -112,6 +114,7 @@ LevelOutcome CampaignRun::Play(int level, int map, int difficulty) {
   Spend();
   outcome.gems = DataManager::I().diamond();
   outcome.trades = trades_;
+  outcome.talents = DataManager::I().GetTalentUpgradeCount();
   for (const HeroDataRecord* hero : Team())
     outcome.fragments.push_back(DataManager::I().GetFragment(hero->id));
   return outcome;
@@ -130,8 +133,12 @@ void CampaignRun::Grind(int level, int map, LevelOutcome& outcome) {
   }
 }
 
+bool CampaignRun::IsUpgradeCapReached() const {
+  return style_.upgrades >= 0 && upgradesBought_ >= style_.upgrades;
+}
+
 bool CampaignRun::CanLevelUp() const {
-  if (style_.upgrades >= 0 && upgradesBought_ >= style_.upgrades) return false;
+  if (IsUpgradeCapReached()) return false;
   return std::ranges::any_of(
       Team(), [](const HeroDataRecord* hero) { return hero->isShowUpgrade() && !IsAtLevelCap(*hero); });
 }
@@ -289,6 +296,7 @@ bool CampaignRun::Spend() {
   ReachMenus(driver_);
   ClaimStars();
   ClaimAchievements();
+  SpinTalents();
   bool isBought = false;
   while (Unlock() || RankUp()) isBought = true;
   ChooseTeam();
@@ -322,9 +330,24 @@ void CampaignRun::ClaimAchievements() {
   }
 }
 
+/// Every talent ticket won, spun on the roulette as its button does, once the menu opens the talents. A
+/// spin is an upgrade, counted against `--upgrades` with the level-ups.
+void CampaignRun::SpinTalents() {
+  DataManager& data = DataManager::I();
+  if (data.TotalLevel() < MenuRules::kTalentLevel) return;
+  const ConfigTalentData& table = ConfigDataManager::I().configTalentData;
+  const auto isLearned = [&](int talent) { return table.IsTalentMaxLevel(static_cast<ETalent>(talent)); };
+  while (data.TalentTicket > 0 && !IsUpgradeCapReached() &&
+         !std::ranges::all_of(std::views::iota(0, kTalentCount), isLearned)) {
+    data.TalentTicket -= 1;
+    data.UpgradeTalent(static_cast<ETalent>(GameManager::RandomTalentID()));
+    data.CountAchievement(TypeMission::QUEST_EVOLVE);
+    ++upgradesBought_;
+  }
+}
+
 /// The cheapest level-up in the team first, as long as the coins last.
 bool CampaignRun::LevelUp() {
-  if (style_.upgrades >= 0 && upgradesBought_ >= style_.upgrades) return false;
   if (!CanLevelUp()) return false;
   std::vector<const HeroDataRecord*> team = Team();
   std::erase_if(team,
@@ -413,11 +436,11 @@ std::string Describe(const LevelOutcome& outcome) {
   const auto list = [](const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ",")); };
   return fmt::format(
       "{:>2}.{:<2} {:<4} {:<4} {:5.1f} s {:>2} tries {:>3} replays {:>2} draws  heroes {:<8} levels {:<8} "
-      "power {:>6} ai {:>2}  gems {:>5} fragments {} traded {}",
+      "power {:>6} ai {:>2}  gems {:>5} fragments {} traded {} talents {}",
       outcome.map + 1, outcome.level + 1, isBoss ? "boss" : "", outcome.isWon ? "won" : "LOST",
       outcome.seconds, outcome.tries, outcome.replays, outcome.draws, list(outcome.heroes),
       list(outcome.teamLevels), outcome.power, outcome.aiLevel, outcome.gems, list(outcome.fragments),
-      outcome.trades);
+      outcome.trades, outcome.talents);
 }
 
 }  // namespace ink

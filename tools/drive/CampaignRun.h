@@ -14,7 +14,7 @@ namespace ink {
 struct CampaignStyle {
   enum class Hands { Fair, Beginner, StandStill };
   Hands hands = Hands::Fair;
-  /// Level-ups that may be bought over the whole run; negative for as many as the coins allow.
+  /// Level-ups and talent spins that may be bought over the whole run; negative for as many as can be paid.
   int upgrades = -1;
   /// Fights at one level before it counts as lost, replays of earlier levels not included.
   int tries = 12;
@@ -42,6 +42,8 @@ struct LevelOutcome {
   std::vector<int> fragments;
   /// Fragments of other heroes traded in for the team's rank-ups, over the whole run so far.
   int trades = 0;
+  /// Talent levels learned on the roulette so far.
+  int talents = 0;
 };
 
 /// One fight of another mode, played by the team that the campaign has grown.
@@ -87,6 +89,7 @@ class CampaignRun {
   Fight FightMode(GameMode mode, std::array<int, 3> opponents);
   Fight Fought();
   void Grind(int level, int map, LevelOutcome& outcome);
+  bool IsUpgradeCapReached() const;
   bool CanLevelUp() const;
   void ClaimResult(bool isWon);
   /// Takes the free ways on until `isThere`, and answers whether that came.
@@ -97,6 +100,7 @@ class CampaignRun {
   bool Spend();
   void ClaimStars();
   void ClaimAchievements();
+  void SpinTalents();
   bool LevelUp();
   bool RankUp();
   bool Unlock();

@@ -20,6 +20,10 @@ constexpr float kMaxOverhang = 1.1f;
 constexpr float kPicturePadding = 2;
 /// Frames that a portrait must be still for before it is drawn once and shown as a picture.
 constexpr std::int64_t kSettlingFrames = 8;
+/// How much larger than it stands a moving portrait's picture is drawn, and how much larger than it stands a
+/// picture may be and still serve it.
+constexpr float kGrowthRoom = 1.5f;
+constexpr float kMostShrink = 2;
 
 }  // namespace
 
@@ -97,48 +101,76 @@ bool Portrait::DrawPicture(Painter& painter) {
   Drawn wanted{static_cast<int>(std::ceil(reach * pixelsPerUnit + 2 * kPicturePadding)),
                greyed || painter.IsGreyed(), silhouette, look_};
   Pictures& pictures = Global<Pictures>();
+
+  // While it moves or grows, as when it slides or springs in, a sharp picture would have to be drawn anew
+  // every frame; so it gets one only once it keeps still. What it stands on, such as a camera, may move it
+  // too, which shows between frames drawn one after the other.
+  const std::int64_t frame = Time::Frame();
+  const auto sharp = PhaseOf(painter, pixelsPerUnit, wanted.side);
+  wanted.phase = sharp.phase;
+  if (wanted != lastWanted_ && lastDrawn_ == frame - 1) stillSince_ = frame;
+  lastWanted_ = wanted;
+  lastDrawn_ = frame;
+  const bool isStill = lastSize_.x >= 0 && frame - stillSince_ >= kSettlingFrames;
+  const bool isPainted = place_.IsHeld() && pictures.IsPainted(place_);
+  if (isPainted && (wanted == drawn_ || (!isStill && IsCloseEnough(drawn_, wanted)))) {
+    ShowPicture(painter);
+    return true;
+  }
+  if (lastSize_.x < 0) return false;
+
+  // Until it keeps still, it is shown from a picture a little larger than it stands, which serves it while
+  // it grows or shrinks by a share, and softened a little, which nobody sees while it moves. Once it keeps
+  // still it gets a picture of its own size, whose pixels fall on the screen's.
+  Drawn painted = wanted;
+  Rect square = sharp.square;
+  if (!isStill) {
+    painted.side = static_cast<int>(std::ceil(static_cast<float>(wanted.side) * kGrowthRoom));
+    square = Rect::FromCenter(reach_.Center(), Vec2(static_cast<float>(painted.side) / pixelsPerUnit));
+  }
   // A place is kept while the picture fits it without being drawn at under half its size.
   const float placeSide = place_.pixels.Width();
-  if (!place_.IsHeld() || wanted.side > placeSide || 2 * wanted.side < placeSide) {
+  if (!place_.IsHeld() || painted.side > placeSide || 2 * painted.side < placeSide) {
     GiveBackPlace();
-    const std::optional<Pictures::Place> place = pictures.Take(wanted.side);
+    const std::optional<Pictures::Place> place = pictures.Take(painted.side);
     if (!place) return false;
     place_ = *place;
     drawn_ = {};
   }
+  const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(painted.side)};
+  Painter page = pictures.Paint(place_);
+  page.Clip(pixels);
+  page.Transform(
+      {{pixelsPerUnit, 0},
+       {0, -pixelsPerUnit},
+       {pixels.min.x - square.min.x * pixelsPerUnit, pixels.min.y + square.max.y * pixelsPerUnit}});
+  DrawFigure(page, painted.greyed);
+  drawn_ = painted;
+  shownSquare_ = square;
+  shownUv_ = {pixels.min / float(Pictures::kPageSide), pixels.max / float(Pictures::kPageSide)};
+  ShowPicture(painter);
+  return true;
+}
 
+Portrait::Phase Portrait::PhaseOf(const Painter& painter, float pixelsPerUnit, int side) const {
   // The square of the figure that the picture shows, moved by under a pixel so that its pixels fall on the
   // screen's: drawn in between, it would come out blurred.
-  const float units = static_cast<float>(wanted.side) / pixelsPerUnit;
-  Rect square = Rect::FromCenter(reach_.Center(), Vec2(units));
-  const Vec2 corner = painter.ToPixels().Apply(square.Center()) - static_cast<float>(wanted.side) / 2;
+  const float units = static_cast<float>(side) / pixelsPerUnit;
+  const Rect square = Rect::FromCenter(reach_.Center(), Vec2(units));
+  const Vec2 corner = painter.ToPixels().Apply(square.Center()) - static_cast<float>(side) / 2;
   const Vec2 shift = glm::round(corner) - corner;
-  square = Rect::FromCenter(square.Center() + painter.ToPixels().Inverse().ApplyVector(shift), Vec2(units));
-  wanted.phase = glm::ivec2(glm::round(shift * 16.0f));
-  const Rect pixels{place_.pixels.min, place_.pixels.min + static_cast<float>(wanted.side)};
+  return {Rect::FromCenter(square.Center() + painter.ToPixels().Inverse().ApplyVector(shift), Vec2(units)),
+          glm::ivec2(glm::round(shift * 16.0f))};
+}
 
-  // While it moves or grows, as when it slides in, it would need a new picture every frame, which costs more
-  // than drawing it as it stands; so it waits to be still. What it stands on, such as a camera, may move it
-  // too, which shows between frames drawn one after the other.
-  const std::int64_t frame = Time::Frame();
-  if (wanted != lastWanted_ && lastDrawn_ == frame - 1) stillSince_ = frame;
-  lastWanted_ = wanted;
-  lastDrawn_ = frame;
-  const bool isShown = wanted == drawn_ && pictures.IsPainted(place_);
-  if (!isShown && (lastSize_.x < 0 || frame - stillSince_ < kSettlingFrames)) return false;
-  if (!isShown) {
-    Painter page = pictures.Paint(place_);
-    page.Clip(pixels);
-    page.Transform(
-        {{pixelsPerUnit, 0},
-         {0, -pixelsPerUnit},
-         {pixels.min.x - square.min.x * pixelsPerUnit, pixels.min.y + square.max.y * pixelsPerUnit}});
-    DrawFigure(page, wanted.greyed);
-    drawn_ = wanted;
-  }
-  painter.Quad(pictures.Page(), square,
-               {pixels.min / float(Pictures::kPageSide), pixels.max / float(Pictures::kPageSide)});
-  return true;
+bool Portrait::IsCloseEnough(const Drawn& drawn, const Drawn& wanted) {
+  return drawn.greyed == wanted.greyed && drawn.silhouette == wanted.silhouette &&
+         drawn.look == wanted.look && drawn.side >= wanted.side &&
+         static_cast<float>(drawn.side) <= kMostShrink * static_cast<float>(wanted.side);
+}
+
+void Portrait::ShowPicture(Painter& painter) const {
+  painter.Quad(Global<Pictures>().Page(), shownSquare_, shownUv_);
 }
 
 }  // namespace ink

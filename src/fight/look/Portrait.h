@@ -46,8 +46,19 @@ class Portrait : public Drawable {
     bool operator==(const Drawn&) const = default;
   };
 
+  /// The square of the figure that a picture of `side` pixels shows with its pixels on the screen's, and how
+  /// far it is moved for that.
+  struct Phase {
+    Rect square;
+    glm::ivec2 phase;
+  };
+
   /// Shows the figure as a picture drawn once, in figure units; false if there is no room for it.
   bool DrawPicture(Painter& painter);
+  Phase PhaseOf(const Painter& painter, float pixelsPerUnit, int side) const;
+  /// Whether a picture drawn for `drawn` may show a moving portrait that wants `wanted`.
+  static bool IsCloseEnough(const Drawn& drawn, const Drawn& wanted);
+  void ShowPicture(Painter& painter) const;
   void DrawFigure(Painter& painter, bool isGreyed);
   void GiveBackPlace();
 
@@ -59,6 +70,9 @@ class Portrait : public Drawable {
   int look_ = 0;
   Pictures::Place place_;
   Drawn drawn_;
+  /// The square of the figure that the picture shows, and where it lies on the page.
+  Rect shownSquare_;
+  Rect shownUv_;
   /// What was wanted when it was last drawn, and in which frame.
   Drawn lastWanted_;
   std::int64_t lastDrawn_ = -1;

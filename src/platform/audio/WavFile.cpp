@@ -1,5 +1,6 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -53,18 +54,45 @@ void Wav::Write(const std::filesystem::path& file, std::span<const std::int16_t>
 }
 
 std::vector<std::int16_t> Wav::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  Header header;
-  if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
-  if (header != HeaderFor(std::filesystem::file_size(file) - sizeof header)) return {};
-  std::vector<std::int16_t> samples(header.dataBytes / kFrameBytes * kChannels);
-  in.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) / kChannels * kFrameBytes);
+  Stream stream(file);
+  std::vector<std::int16_t> samples(stream.Frames() * kChannels);
+  samples.resize(stream.Read(samples, false));
   return samples;
 }
 
 float Wav::SecondsIn(std::uintmax_t fileSize) {
   if (fileSize < sizeof(Header)) return 0;
   return static_cast<float>(fileSize - sizeof(Header)) / (kSampleRate * kFrameBytes);
+}
+
+Wav::Stream::Stream(const std::filesystem::path& file) : in_(file, std::ios::binary) {
+  Header header;
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  if (!in_.read(reinterpret_cast<char*>(&header), sizeof header) || missing ||
+      header != HeaderFor(size - sizeof header)) {
+    in_.close();
+    return;
+  }
+  frames_ = header.dataBytes / kFrameBytes;
+}
+
+size_t Wav::Stream::Read(std::span<std::int16_t> samples, bool loop) {
+  const size_t wanted = samples.size() / kChannels * kChannels;
+  size_t filled = 0;
+  while (filled < wanted && in_) {
+    if (next_ == frames_) {
+      if (!loop || frames_ == 0) break;
+      in_.seekg(sizeof(Header));
+      next_ = 0;
+    }
+    const auto frames = std::min<std::uintmax_t>((wanted - filled) / kChannels, frames_ - next_);
+    if (!in_.read(reinterpret_cast<char*>(samples.data() + filled), std::streamsize(frames * kFrameBytes)))
+      break;
+    next_ += frames;
+    filled += frames * kChannels;
+  }
+  return filled;
 }
 
 }  // namespace ink

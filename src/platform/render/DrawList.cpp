@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace ink {
 namespace {
@@ -83,6 +84,11 @@ DrawList::DrawList() {
   draws_.reserve(kBatches);
   runs_.reserve(kBatches);
   shownIndices_.reserve(kIndices);
+  bounds_.reserve(kBatches);
+  callOf_.reserve(kBatches);
+  calls_.reserve(kBatches);
+  joined_.reserve(kBatches);
+  joinedIndices_.reserve(kIndices);
 }
 
 void DrawList::Clear() {
@@ -92,6 +98,9 @@ void DrawList::Clear() {
   covers_.clear();
   draws_.clear();
   isBatchClosed_ = false;
+  shades_ = 0;
+  shadeIndex_ = 0;
+  drawsUnderShade_ = 0;
 }
 
 void DrawList::Use(const Texture* texture, const Rect& clip) {
@@ -118,14 +127,91 @@ void DrawList::Hide(const Rect& area, const Rect& clip) {
   isBatchClosed_ = true;
 }
 
+void DrawList::Shade() {
+  ++shades_;
+  shadeIndex_ = indices.size();
+  // The shade starts a batch, so that the draws under it end before it.
+  isBatchClosed_ = true;
+}
+
 void DrawList::Finish() {
   draws_.clear();
   shownIndices_.clear();
+  size_t shadeDraw = std::numeric_limits<size_t>::max();
   for (size_t i = 0; i < batches.size(); ++i) {
+    if (shades_ > 0 && batches[i].firstIndex >= shadeIndex_) shadeDraw = std::min(shadeDraw, draws_.size());
     const bool isLast = i + 1 == batches.size();
     AddRuns(batches[i], isLast ? indices.size() : batches[i + 1].firstIndex,
             isLast ? points.size() : batches[i + 1].firstPoint);
   }
+  Join(std::min(shadeDraw, draws_.size()));
+}
+
+void DrawList::Join(size_t shadeDraw) {
+  drawsUnderShade_ = shadeDraw;
+  bounds_.clear();
+  for (const Draw& draw : draws_) {
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const int index : draw.Indices()) {
+      const Vec2 at = points[draw.firstPoint + index].position;
+      least = glm::min(least, at);
+      most = glm::max(most, at);
+    }
+    bounds_.push_back(Rect{least, most}.Intersection(draw.clip));
+  }
+  // A draw joins the first call that takes the same texture, clip and blend, and after which nothing drawn
+  // before it overlaps it: it is then drawn before what comes later, and not a pixel changes. Rows of a list
+  // thus share their calls.
+  calls_.clear();
+  callOf_.clear();
+  joined_.clear();
+  size_t shadeCall = 0;
+  for (size_t d = 0; d < draws_.size(); ++d) {
+    if (d == shadeDraw) shadeCall = calls_.size();
+    size_t least = d >= shadeDraw ? shadeCall : 0;
+    for (size_t earlier = 0; earlier < d; ++earlier) {
+      if (!bounds_[earlier].Intersection(bounds_[d]).IsEmpty()) least = std::max(least, callOf_[earlier]);
+    }
+    const Draw& draw = draws_[d];
+    size_t into = calls_.size();
+    for (size_t c = least; c < calls_.size(); ++c) {
+      const Draw& call = calls_[c];
+      if (call.texture == draw.texture && call.clip == draw.clip && call.isOpaque == draw.isOpaque) {
+        into = c;
+        break;
+      }
+    }
+    callOf_.push_back(into);
+    if (into == calls_.size()) {
+      calls_.push_back(draw);
+      joined_.push_back(1);
+    } else {
+      calls_[into].firstPoint = std::min(calls_[into].firstPoint, draw.firstPoint);
+      ++joined_[into];
+    }
+  }
+  drawsUnderShade_ = shadeDraw < draws_.size() ? shadeCall : calls_.size();
+  if (calls_.size() == draws_.size()) return;
+
+  joinedIndices_.clear();
+  for (size_t c = 0; c < calls_.size(); ++c) {
+    if (joined_[c] == 1) continue;
+    Draw& call = calls_[c];
+    const size_t first = joinedIndices_.size();
+    size_t pointEnd = call.firstPoint;
+    for (size_t d = 0; d < draws_.size(); ++d) {
+      if (callOf_[d] != c) continue;
+      const Draw& draw = draws_[d];
+      const int shift = static_cast<int>(draw.firstPoint - call.firstPoint);
+      for (const int index : draw.Indices()) joinedIndices_.push_back(index + shift);
+      pointEnd = std::max(pointEnd, draw.firstPoint + draw.points);
+    }
+    call.points = pointEnd - call.firstPoint;
+    call.source = &joinedIndices_;
+    call.firstIndex = first;
+    call.indexCount = joinedIndices_.size() - first;
+  }
+  draws_.swap(calls_);
 }
 
 void DrawList::AddRuns(const Batch& batch, size_t end, size_t pointEnd) {

@@ -58,8 +58,16 @@ class DrawList {
   /// large enough to be worth the extra draw calls.
   void Hide(const Rect& area, const Rect& clip);
 
+  /// Called before a shade that lets little through is drawn over the whole picture. What lies under the last
+  /// one may be shown from a still picture; see `SceneRenderer`.
+  void Shade();
+  /// How many times `Shade` has been called since the list was cleared.
+  size_t Shades() const { return shades_; }
+
   /// Works out the draw calls, once the frame is painted.
   void Finish();
+  /// The draws that come before the last shade's, which are all of them if there is none.
+  size_t DrawsUnderShade() const { return drawsUnderShade_; }
   /// Good until the list changes.
   const std::vector<Draw>& Draws() const { return draws_; }
 
@@ -83,9 +91,16 @@ class DrawList {
   void AddDraws(const Batch& batch, size_t first, size_t end, size_t pointEnd, bool isPlain, bool isOpaque);
   /// Cuts a batch into runs that are drawn with its texture, and large runs of plain triangles.
   void AddRuns(const Batch& batch, size_t end, size_t pointEnd);
+  /// Joins draws that the device can take as one call, wherever that leaves every pixel as it was, and none
+  /// across the start of the draws at `shadeDraw`.
+  void Join(size_t shadeDraw);
 
   std::vector<Cover> covers_;
   bool isBatchClosed_ = false;
+  size_t shades_ = 0;
+  /// Where the triangles of the last shade start.
+  size_t shadeIndex_ = 0;
+  size_t drawsUnderShade_ = 0;
   std::vector<Draw> draws_;
   /// Working space for `AddRuns`.
   struct Run {
@@ -96,6 +111,14 @@ class DrawList {
   std::vector<Run> runs_;
   /// The triangles of the batches that covers cut apart, part after part.
   std::vector<int> shownIndices_;
+  /// Working space for `Join`: what each draw covers and in which call it goes; the calls in order, and how
+  /// many draws each joins.
+  std::vector<Rect> bounds_;
+  std::vector<size_t> callOf_;
+  std::vector<Draw> calls_;
+  std::vector<size_t> joined_;
+  /// The triangles of the calls that join several draws, call after call.
+  std::vector<int> joinedIndices_;
 };
 
 }  // namespace ink

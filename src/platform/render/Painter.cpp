@@ -34,6 +34,7 @@ void Painter::UseGlow(const Sprite* glow) { Global<Lights>().glow = glow; }
 void Painter::Reset(const Rect& viewport) {
   state_ = State();
   state_.clip = viewport;
+  viewport_ = viewport;
 }
 
 void Painter::Transform(const Affine& local) { state_.transform = state_.transform * local; }
@@ -84,8 +85,11 @@ void Painter::Quad(const Texture& texture, const Rect& rect, const Rect& uv, Col
 
 void Painter::ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d) {
   if (!IsVisible(rect)) return;
-  if (const Rect hidden = Hidden(rect, std::min({a.a, b.a, c.a, d.a})); !hidden.IsEmpty()) {
+  const float opacity = std::min({a.a, b.a, c.a, d.a});
+  if (const Rect hidden = Hidden(rect, opacity); !hidden.IsEmpty()) {
     list_.Hide(hidden, state_.clip);
+  } else if (IsShade(rect, opacity)) {
+    list_.Shade();
   }
   Mesh mesh(*this);
   const int first = mesh.Add(rect.min, mesh.Shade(a));
@@ -105,6 +109,16 @@ Rect Painter::Hidden(const Rect& rect, float opacity) const {
   constexpr float kSpare = 0.01f;
   const Rect pixels = transform.Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)});
   return {glm::ceil(pixels.min - 0.5f + kSpare), glm::floor(pixels.max - 0.5f - kSpare) + 1.0f};
+}
+
+bool Painter::IsShade(const Rect& rect, float opacity) const {
+  // What shows through it at most, about a tenth, is faint enough that nobody sees it keep still.
+  constexpr float kLeastShade = 0.9f;
+  const Affine& transform = state_.transform;
+  if (state_.blend != BlendMode::Normal || opacity * state_.tint.a < kLeastShade) return false;
+  if (transform.x.y != 0 || transform.y.x != 0 || state_.clip != viewport_) return false;
+  const Rect pixels = transform.Bounds({glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)});
+  return pixels.Intersection(viewport_) == viewport_;
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {

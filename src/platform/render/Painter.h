@@ -170,12 +170,16 @@ class Painter {
   void ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d);
   /// The pixels that a rectangle of this opacity hides wholly: none unless it is opaque and upright.
   Rect Hidden(const Rect& rect, float opacity) const;
+  /// Whether a rectangle of this opacity lets so little through over the whole picture that what lies under
+  /// it may be shown from a still picture.
+  bool IsShade(const Rect& rect, float opacity) const;
   /// Draws the ellipse as a quad of the disc, if it has one, and if it is sharp enough at that size unless
   /// the edge may be soft.
   bool DrawDisc(Vec2 centre, Vec2 radii, Color color, bool mayBeSoft = false);
 
   DrawList& list_;
   State state_;
+  Rect viewport_;
   const Sprite* disc_ = nullptr;
   float discEdge_ = 1;
   const Sprite* glow_ = nullptr;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <span>
 #include <stdexcept>
 
 namespace ink {
@@ -12,6 +13,20 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
 
+/// An opaque picture needs no premultiplying, and SDL's general conversion takes several times as long as
+/// this for the full-screen scenery, which is all opaque.
+Bitmap Opaque(const SDL_Surface& surface) {
+  Bitmap bitmap(surface.w, surface.h);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch;
+    for (Pixel& pixel : std::span(&bitmap.At(0, y), std::size_t(surface.w))) {
+      pixel = {from[0], from[1], from[2], SDL_ALPHA_OPAQUE};
+      from += 3;
+    }
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Png::Load(const std::filesystem::path& file) {
@@ -19,6 +34,7 @@ std::optional<Bitmap> Png::Load(const std::filesystem::path& file) {
                                                                   SDL_RWclose);
   if (!stream || !IMG_isPNG(stream.get())) return std::nullopt;
   Surface surface(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
+  if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24) return Opaque(*surface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
@@ -31,6 +47,8 @@ std::optional<Bitmap> Png::Load(const std::filesystem::path& file) {
                        SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * kPixelBytes);
   return bitmap;
 }
+
+void Png::Prepare() { IMG_Init(IMG_INIT_PNG); }
 
 void Png::Save(const Bitmap& bitmap, const std::filesystem::path& file) {
   const Surface surface(

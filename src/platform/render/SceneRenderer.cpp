@@ -1,12 +1,13 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <limits>
+
 #include "platform/base/Guard.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
-
 namespace ink {
 namespace {
 
@@ -16,6 +17,8 @@ constexpr Color kEmptyBackground = Color::Rgb(0x12101c);
 }  // namespace
 
 SceneRenderer::SceneRenderer() { items_.reserve(kUsualDrawables); }
+
+SceneRenderer::~SceneRenderer() = default;
 
 const DrawList& SceneRenderer::Paint() {
   items_.clear();
@@ -31,7 +34,20 @@ const DrawList& SceneRenderer::Paint() {
   list_.background = camera ? camera->background : kEmptyBackground;
 
   Painter painter(list_);
-  for (const Item& item : items_) {
+  const size_t stillAt = StillShownAt(viewport);
+  Drawable* shade = nullptr;
+  size_t below = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (i == stillAt) {
+      // What lies beneath is still painted, so that its pictures count as in use and its portraits stay as
+      // they are, but the device is given the still picture in its place.
+      list_.Clear();
+      painter.Reset(viewport);
+      // Its top row lies at the top of the viewport.
+      painter.Quad(*still_.picture, viewport, {{0, 1}, {1, 0}});
+    }
+    const size_t shades = list_.Shades();
     painter.Reset(viewport);
     painter.Transform(item.context.onCanvas ? canvasToPixels : worldToPixels);
     if (item.context.clip) painter.Clip(*item.context.clip);
@@ -39,9 +55,45 @@ const DrawList& SceneRenderer::Paint() {
     painter.Tint(item.context.tint);
     painter.SetGreyed(item.context.greyed);
     if (painter.PixelsPerUnit() > 0) Guarded("Draw", [&] { item.drawable->Draw(painter); });
+    if (list_.Shades() > shades) {
+      shade = item.drawable;
+      below = i;
+    }
   }
+  if (list_.Shades() == 0) shade = nullptr;
+  KeepStill(shade, below, viewport);
   list_.Finish();
   return list_;
+}
+
+size_t SceneRenderer::StillShownAt(const Rect& viewport) {
+  constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+  Drawable* const shade = still_.shade.Get();
+  // A shade that no longer draws, as on a dialog put away to be shown again, takes its picture with it.
+  if (!shade || !shade->IsRunning()) {
+    still_ = {};
+    return kNowhere;
+  }
+  const bool isShown = still_.isTaken && still_.below > 0 && still_.below < items_.size() &&
+                       items_[still_.below].drawable == shade &&
+                       Vec2(still_.picture->Width(), still_.picture->Height()) == viewport.Size();
+  return isShown ? still_.below : kNowhere;
+}
+
+void SceneRenderer::KeepStill(Drawable* shade, size_t below, const Rect& viewport) {
+  if (!shade) return;
+  const Vec2 size = viewport.Size();
+  if (still_.shade.Get() == shade && still_.below == below && still_.picture &&
+      Vec2(still_.picture->Width(), still_.picture->Height()) == size) {
+    return;
+  }
+  still_.shade = shade;
+  still_.below = below;
+  still_.isTaken = false;
+  if (!still_.picture || Vec2(still_.picture->Width(), still_.picture->Height()) != size) {
+    still_.picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
+                                               [](const auto&, SDL_Texture&, bool) {});
+  }
 }
 
 RenderStats SceneRenderer::Stats() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/base/Handle.h"
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
@@ -17,14 +20,26 @@ struct RenderStats {
 };
 
 /// Turns the scene tree into a draw list. It needs no window, so tests and benchmarks can use it as it is.
+///
+/// What lies under a shade that lets little through over the whole picture barely shows, and costs as much to
+/// draw as ever. So once the window has copied it onto a still picture, later frames show that picture in its
+/// place, for as long as the same shade lies over as many drawables.
 class SceneRenderer {
  public:
   SceneRenderer();
+  ~SceneRenderer();
 
   /// The list is good until the next call.
   const DrawList& Paint();
 
   RenderStats Stats() const;
+
+  /// Whether the frame just painted needs its still picture. The window then draws the list's
+  /// `DrawsUnderShade`, copies what they drew onto `Still()`, which is as large as the viewport, and calls
+  /// `TookStill`.
+  bool NeedsStill() const { return still_.picture && !still_.isTaken; }
+  const Texture& Still() const { return *still_.picture; }
+  void TookStill() { still_.isTaken = true; }
 
  private:
   struct SortKey {
@@ -51,12 +66,25 @@ class SceneRenderer {
     Context context;
   };
 
+  /// What the still picture shows: the drawables sorted before the shade's.
+  struct KeptStill {
+    Handle<Drawable> shade;
+    size_t below = 0;
+    std::unique_ptr<Texture> picture;
+    bool isTaken = false;
+  };
+
   void Collect(const Node& node, Context context);
   void Inherit(const Node& node, Context& context);
+  /// The place of the shade among the items, if the still picture shows what lies under it.
+  size_t StillShownAt(const Rect& viewport);
+  /// Keeps the still picture for the last shade painted, or starts a new one.
+  void KeepStill(Drawable* shade, size_t below, const Rect& viewport);
 
   std::vector<Item> items_;
   int nextPlace_ = 0;
   DrawList list_;
+  KeptStill still_;
 };
 
 }  // namespace ink

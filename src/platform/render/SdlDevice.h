@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 struct SDL_Renderer;
@@ -10,5 +11,7 @@ class DrawList;
 
 /// Sends the batches of a draw list to the device, onto whatever it is drawing on now.
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device);
+/// Only the draws from `first` to `end`.
+void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, size_t first, size_t end);
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <fmt/core.h>
 
@@ -62,6 +63,16 @@ bool ReadCells(std::istream& index, SpriteImage& image) {
   return !index.fail() && SetCells(image, columns, rows, runs);
 }
 
+bool ReadBands(std::istream& index, SpriteImage& image) {
+  std::string line;
+  std::getline(index, line);
+  std::istringstream words(line);
+  words >> image.bandRows;
+  for (std::string name; words >> name;) image.bands.push_back(ArtFolder() / name);
+  return image.bandRows > 0 && !image.bands.empty() && image.bands.front() == image.file &&
+         std::ssize(image.bands) == (image.height + image.bandRows - 1) / image.bandRows;
+}
+
 /// The format is described in tools/bake/Picture.h. An atlas that was never baked is empty.
 void ReadIndex(std::string_view name, Atlas& atlas) {
   const fs::path file = ArtFolder() / fmt::format("{}.atlas", name);
@@ -73,6 +84,10 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
     } else if (word == "cells" && sprite && !sprite->images.empty()) {
       if (!ReadCells(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged cells of \"{}\"", file.string(), sprite->name));
+      }
+    } else if (word == "bands" && sprite && !sprite->images.empty()) {
+      if (!ReadBands(index, sprite->images.back())) {
+        throw ContentError(fmt::format("{}: damaged bands of \"{}\"", file.string(), sprite->name));
       }
     } else if (word != "image" || !sprite || !ReadImage(index, *sprite)) {
       throw ContentError(fmt::format("{}: damaged near \"{}\"", file.string(), word));
@@ -202,16 +217,20 @@ void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*&
 void Sprites::Preload(std::string_view atlas) {
   Window* window = Window::Main();
   if (!window) return;
+  std::vector<const Texture*> pages;
   for (const auto& [name, sprite] : AtlasNamed(atlas)) {
     const SpriteImage& image = sprite.images.front();
-    if (SpritePages::IsLarge(image)) window->Upload(*Global<SpritePages>().Hold(image).texture);
+    if (SpritePages::IsLarge(image)) pages.push_back(Global<SpritePages>().Hold(image).texture);
   }
+  window->Upload(pages);
 }
 
 void Sprites::Preload(const Sprite& sprite) {
   Window* window = Window::Main();
   if (!window) return;
-  for (const SpriteImage& image : sprite.images) window->Upload(*Global<SpritePages>().Hold(image).texture);
+  std::vector<const Texture*> pages;
+  for (const SpriteImage& image : sprite.images) pages.push_back(Global<SpritePages>().Hold(image).texture);
+  window->Upload(pages);
 }
 
 void Sprites::PreloadUsedBy(const Template& source) {

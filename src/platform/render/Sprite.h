@@ -33,8 +33,8 @@ struct SpritePlace {
 
 /// One baked copy of a sprite.
 struct SpriteImage {
-  std::filesystem::path file;
-  int width = 0;  ///< Of the file, in pixels.
+  std::filesystem::path file;  ///< The whole of it, or its first band.
+  int width = 0;               ///< Of the file, in pixels.
   int height = 0;
   float margin = 0;         ///< Pixels on each side that are there only for filtering.
   Rect covered;             ///< The part of the sprite that has pixels, from 0 to 1, y up.
@@ -43,6 +43,10 @@ struct SpriteImage {
   /// empty if the whole of it is. Neighbouring triangles share their corners, so no seam can open.
   std::vector<Vec2> cellCorners;
   std::vector<int> cellTriangles;
+  /// A large copy is stored in bands of `bandRows` rows, top first, so that they can be read at once; the
+  /// first is `file`. Empty when `file` holds the whole of it.
+  std::vector<std::filesystem::path> bands;
+  int bandRows = 0;
   mutable SpritePlace plain, greyed;
 };
 

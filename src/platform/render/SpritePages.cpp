@@ -14,6 +14,8 @@ constexpr int kLargeArea = 570 * 570;
 
 /// With more, the shared pages are emptied and fill again with what is in view.
 constexpr std::size_t kMostSharedPages = 2;
+/// The height of a page beyond the most, at the least.
+constexpr int kSpareHeight = 384;
 /// If what is in view needs more by itself, packing it again in every frame would gain nothing.
 constexpr std::int64_t kFramesBetweenRepacks = 600;
 
@@ -46,6 +48,9 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
     if (!patch) return false;
     patch->greyed = greyed;
     page.texture.Paste(*patch);
+    for (std::size_t band = 1; band < image.bands.size(); ++band) {
+      page.texture.Paste({&image.bands[band], patch->x, patch->y + int(band) * image.bandRows, greyed});
+    }
     page.places.push_back(&place);
     const Vec2 corner(patch->x, patch->y);
     const Vec2 pageSize(page.texture.Width(), page.texture.Height());
@@ -59,7 +64,7 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
     placeOn(large_.emplace_back(image.width + Texture::kWhiteCorner,
                                 std::max(image.height, Texture::kWhiteCorner)));
   } else if (std::ranges::none_of(shared_, placeOn)) {
-    placeOn(AddSharedPage());
+    placeOn(AddSharedPage(image.height));
   }
   return place;
 }
@@ -99,8 +104,11 @@ std::size_t SpritePages::Bytes() const {
   return bytes;
 }
 
-SpritePages::Page& SpritePages::AddSharedPage() {
-  Page& page = shared_.emplace_back(kPageWidth, kPageHeight);
+SpritePages::Page& SpritePages::AddSharedPage(int least) {
+  // One beyond the most lives only until the pages are packed again, and making a page takes a while.
+  const int height =
+      shared_.size() < kMostSharedPages ? kPageHeight : std::max(kSpareHeight, least + Texture::kWhiteCorner);
+  Page& page = shared_.emplace_back(kPageWidth, height);
   page.texture.ReservePatches(kUsualImages);
   page.places.reserve(kUsualImages);
   page.outline.reserve(kUsualImages);

@@ -63,7 +63,8 @@ class SpritePages {
   using Pages = std::list<Page>;
 
   const SpritePlace& Place(const SpriteImage& image, bool greyed, bool isHeld);
-  Page& AddSharedPage();
+  /// Tall enough for an image of `least` rows.
+  Page& AddSharedPage(int least);
   Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
   /// Tells the images on the page that they are on none.

@@ -71,17 +71,13 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
 bool Texture::IsLost() const { return isLost_ || (isWritten_ && uploaded_ && device_.expired()); }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const {
-  const bool isNew = device_.lock() != device;
-  if (isNew) CreateOn(device);
   if (paint_) {
+    const bool isNew = IsNewOn(device);
+    if (isNew) CreateOn(device);
     paint_(device, *uploaded_, isNew);
     return uploaded_;
   }
-  if (isWritten_ && !isBlank_) {
-    UploadBlank(uploaded_, width_, height_);
-    uploadedPatches_ = 0;
-  }
-  isBlank_ = true;
+  MakeOn(device);
   for (const Written& written : written_) {
     UploadRows(uploaded_, written.x, written.y, written.pixels, 0, written.pixels.height);
   }
@@ -95,6 +91,15 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const 
   }
   readAhead_.clear();
   return uploaded_;
+}
+
+void Texture::MakeOn(const std::shared_ptr<SDL_Renderer>& device) const {
+  if (IsNewOn(device)) CreateOn(device);
+  if (isWritten_ && !isBlank_) {
+    UploadBlank(uploaded_, width_, height_);
+    uploadedPatches_ = 0;
+  }
+  isBlank_ = true;
 }
 
 void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
@@ -119,34 +124,42 @@ void Texture::Release() const {
   device_.reset();
 }
 
-void Texture::ReadAhead(std::span<const Texture* const> pages) {
+void Texture::ReadAhead(std::span<const Texture* const> pages, const std::shared_ptr<SDL_Renderer>& device) {
   struct Job {
     const Texture* page;
     std::size_t patch;
+    const std::filesystem::path* file;
     std::optional<Bitmap> bitmap;
   };
+  std::vector<const Texture*> distinct;
   std::vector<Job> jobs;
-  for (auto page = pages.begin(); page != pages.end(); ++page) {
-    if (std::find(pages.begin(), page, *page) != page) continue;
-    for (std::size_t i = (*page)->uploadedPatches_; i < (*page)->patches_.size(); ++i)
-      jobs.push_back({*page, i, {}});
+  for (const Texture* page : pages) {
+    if (std::ranges::find(distinct, page) != distinct.end()) continue;
+    distinct.push_back(page);
+    // A new copy takes every patch.
+    for (std::size_t i = page->IsNewOn(device) ? 0 : page->uploadedPatches_; i < page->patches_.size(); ++i)
+      jobs.push_back({page, i, page->patches_[i].file, {}});
   }
+  const auto make = [&] {
+    for (const Texture* page : distinct) {
+      if (!page->paint_) page->MakeOn(device);
+    }
+  };
   constexpr std::size_t kMostReaders = 8;
   const std::size_t readers =
       std::min({jobs.size(), kMostReaders, std::size_t(std::thread::hardware_concurrency())});
-  if (readers < 2) return;
+  if (readers < 2) return make();
 
   std::atomic<std::size_t> next = 0;
   const auto read = [&] {
-    for (std::size_t job; (job = next++) < jobs.size();) {
-      jobs[job].bitmap = Png::Load(*jobs[job].page->patches_[jobs[job].patch].file);
-    }
+    for (std::size_t job; (job = next++) < jobs.size();) jobs[job].bitmap = Png::Load(*jobs[job].file);
   };
-  // The first on this thread, so that the decoder is set up before the others start.
-  jobs[next++].bitmap = Png::Load(*jobs[0].page->patches_[jobs[0].patch].file);
+  Png::Prepare();
   {
     std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < readers; ++i) helpers.emplace_back(read);
+    for (std::size_t i = 0; i < readers; ++i) helpers.emplace_back(read);
+    // The device is used from this thread alone.
+    make();
     read();
   }
   for (Job& job : jobs) job.page->readAhead_.emplace_back(job.patch, std::move(job.bitmap));

@@ -84,10 +84,15 @@ class Texture {
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& device) const;
 
   /// Reads the files that the next `Upload` of these pages would read, several at a time, so that a frame
-  /// that shows many new pictures waits less for them.
-  static void ReadAhead(std::span<const Texture* const> pages);
+  /// that shows many new pictures waits less for them. Meanwhile it makes the device's copies of those that
+  /// need one, which takes a while for a large page.
+  static void ReadAhead(std::span<const Texture* const> pages, const std::shared_ptr<SDL_Renderer>& device);
 
  private:
+  bool IsNewOn(const std::shared_ptr<SDL_Renderer>& device) const { return device_.lock() != device; }
+  /// Makes the device's copy, blank where the page is written to, unless it is there already. A painted page
+  /// is left to `Upload`, which tells its painter whether its copy is new.
+  void MakeOn(const std::shared_ptr<SDL_Renderer>& device) const;
   void CreateOn(const std::shared_ptr<SDL_Renderer>& device) const;
   void Release() const;
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
-/// The pages whose new pictures are read together, at most.
+/// The different pages whose new pictures are read together, at most.
 constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
@@ -70,15 +70,22 @@ void Unpremultiply(Bitmap& bitmap) {
 }  // namespace
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
-  const std::vector<DrawList::Draw>& draws = list.Draws();
+  Submit(list, device, 0, list.Draws().size());
+}
+
+void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, size_t first, size_t end) {
+  const std::span<const DrawList::Draw> draws = std::span(list.Draws()).subspan(first, end - first);
   // Changing a texture that the device is drawing with makes it finish what it has been given first, so
   // every page is brought up to date before the first triangle.
   std::array<const Texture*, kReadAheadPages> pages{};
   size_t count = 0;
   for (const DrawList::Draw& draw : draws) {
-    if (draw.texture && count < pages.size()) pages[count++] = draw.texture;
+    if (count == pages.size()) break;
+    // A screen draws from a few pages many times over, and the new ones often come last, over the rest.
+    const auto known = pages.begin() + std::ptrdiff_t(count);
+    if (draw.texture && std::find(pages.begin(), known, draw.texture) == known) pages[count++] = draw.texture;
   }
-  Texture::ReadAhead(std::span(pages).first(count));
+  Texture::ReadAhead(std::span(pages).first(count), device);
   for (const DrawList::Draw& draw : draws) {
     if (draw.texture) draw.texture->Upload(device);
   }
@@ -217,7 +224,10 @@ void Window::DrawAndWait() {
   SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
 }
 
-void Window::Upload(const Texture& texture) { texture.Upload(device_); }
+void Window::Upload(std::span<const Texture* const> pages) {
+  Texture::ReadAhead(pages, device_);
+  for (const Texture* page : pages) page->Upload(device_);
+}
 
 void Window::MeasureScreen() {
   int width = 0, height = 0;
@@ -229,7 +239,31 @@ void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
   Clear(device_.get(), list.background);
-  Submit(list, device_);
+  if (scene_.NeedsStill()) {
+    TakeStill(list);
+  } else {
+    Submit(list, device_);
+  }
+}
+
+void Window::TakeStill(const DrawList& list) {
+  const size_t under = list.DrawsUnderShade();
+  Submit(list, device_, 0, under);
+  const Texture& still = scene_.Still();
+  const Rect viewport = Screen::Viewport();
+  const SDL_Rect picture{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), still.Width(),
+                         still.Height()};
+  Bitmap pixels(still.Width(), still.Height());
+  // Reading makes the device finish what it was given: this frame waits once for what lies under the shade.
+  if (SDL_RenderReadPixels(device_.get(), &picture, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
+                           picture.w * static_cast<int>(sizeof(Pixel))) == 0) {
+    SDL_Texture* copy = still.Upload(device_);
+    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), picture.w * static_cast<int>(sizeof(Pixel)));
+    // The picture is opaque, and replaces what is under it.
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    scene_.TookStill();
+  }
+  Submit(list, device_, under, list.Draws().size());
 }
 
 Bitmap Window::Capture() {

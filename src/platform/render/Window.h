@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/input/SdlInput.h"
@@ -42,7 +43,8 @@ class Window {
   /// Draws the scene without showing it, and returns when the device has finished: for timing a frame.
   void DrawAndWait();
 
-  void Upload(const Texture& texture);
+  /// Brings these pages up to date on the device, reading their pictures at once.
+  void Upload(std::span<const Texture* const> pages);
 
   RenderStats Stats() const { return scene_.Stats(); }
 
@@ -51,6 +53,8 @@ class Window {
 
   void MeasureScreen();
   void Draw();
+  /// Draws what lies under the shade, copies it onto the scene's still picture, and draws the rest.
+  void TakeStill(const DrawList& list);
   Bitmap Capture();
 
   std::unique_ptr<Video> video_;

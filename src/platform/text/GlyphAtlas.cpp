@@ -39,39 +39,70 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t character, FontWeight weight, float p
   const int stroke = outline > 0 ? std::max(1, static_cast<int>(std::lround(exactStroke))) : 0;
   const std::uint64_t key = std::uint64_t{character} << 32 | std::uint64_t(weight) << 24 | size << 8 | stroke;
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  return glyphs_[key] = Pack(Font::Of(weight).Rasterize(character, size, stroke), size);
+  GlyphPicture picture = Font::Of(weight).Rasterize(character, size, stroke);
+  const Bitmap& bitmap = picture.bitmap;
+  if (bitmap.pixels.empty()) return glyphs_[key] = {};
+  const Vec2 corner = Room(bitmap.width, bitmap.height);
+  Texture& page = *pages_.back();
+  page.Write(static_cast<int>(corner.x), static_cast<int>(corner.y), bitmap.width, bitmap.height,
+             bitmap.pixels);
+  const AtlasGlyph glyph = Placed(picture, size, page, corner);
+  if (pages_.size() == 1 && page.Height() < kPageHeight)
+    firstPage_.push_back({key, size, std::move(picture), corner});
+  return glyphs_[key] = glyph;
 }
 
-AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture, int pixelSize) {
-  const Bitmap& bitmap = picture.bitmap;
-  if (bitmap.pixels.empty()) return {};
-  if (shelfX_ + bitmap.width + kGap > kPageWidth) {
+Vec2 GlyphAtlas::Room(int width, int height) {
+  if (shelfX_ + width + kGap > kPageWidth) {
     shelfY_ += std::exchange(shelfHeight_, 0) + kGap;
     shelfX_ = kGap;
   }
-  if (pages_.empty() || shelfY_ + bitmap.height + kGap > pages_.back()->Height()) {
-    int height = pages_.empty() ? kFirstPageHeight : kPageHeight;
-    // The letters drawn so far are drawn again on the taller page, which keeps them on one page.
-    if (pages_.size() == 1 && pages_.back()->Height() < kPageHeight) Forget();
+  if (pages_.empty() || shelfY_ + height + kGap > pages_.back()->Height()) {
+    if (pages_.size() == 1 && pages_.back()->Height() < kPageHeight) {
+      Grow();
+      return Room(width, height);
+    }
+    int pageHeight = pages_.empty() ? kFirstPageHeight : kPageHeight;
     // A letter that is very large and thickly outlined gets a page tall enough.
-    height = std::max(height, Texture::kWhiteCorner + bitmap.height + 2 * kGap);
-    pages_.push_back(std::make_unique<Texture>(kPageWidth, height));
+    pageHeight = std::max(pageHeight, Texture::kWhiteCorner + height + 2 * kGap);
+    pages_.push_back(std::make_unique<Texture>(kPageWidth, pageHeight));
     shelfX_ = kGap;
     shelfY_ = Texture::kWhiteCorner + kGap;
     shelfHeight_ = 0;
   }
-  pages_.back()->Write(shelfX_, shelfY_, bitmap.width, bitmap.height, bitmap.pixels);
   const Vec2 corner(shelfX_, shelfY_);
-  const Vec2 size(bitmap.width, bitmap.height);
-  shelfX_ += bitmap.width + kGap;
-  shelfHeight_ = std::max(shelfHeight_, bitmap.height);
+  shelfX_ += width + kGap;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  return corner;
+}
 
+AtlasGlyph GlyphAtlas::Placed(const GlyphPicture& picture, int pixelSize, const Texture& page, Vec2 corner) {
+  const Vec2 size(picture.bitmap.width, picture.bitmap.height);
   const auto measured = [&](Vec2 min, Vec2 unit) {
     return Rect{(min - 1.0f) / unit, (min + size + 1.0f) / unit};
   };
-  const Texture& page = *pages_.back();
   return {&page, measured(corner, Vec2(page.Width(), page.Height())),
           measured(picture.offset - Vec2(0, size.y), Vec2(static_cast<float>(pixelSize)))};
+}
+
+void GlyphAtlas::Grow() {
+  // The letters drawn so far keep their places on a taller page, which keeps them on one page. That costs one
+  // upload, where drawing them again would keep a screen that needs the room waiting for its first frame.
+  const std::vector<Kept> moving = std::exchange(firstPage_, {});
+  const int top = Texture::kWhiteCorner + kGap;
+  std::ranges::move(pages_, std::back_inserter(retired_));
+  pages_.clear();
+  Texture& page = *pages_.emplace_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
+  Bitmap block(kPageWidth, std::max(0, shelfY_ + shelfHeight_ - top));
+  for (const Kept& kept : moving) {
+    const Bitmap& bitmap = kept.picture.bitmap;
+    const int x = static_cast<int>(kept.corner.x), y = static_cast<int>(kept.corner.y) - top;
+    for (int row = 0; row < bitmap.height; ++row) {
+      std::copy_n(&bitmap.At(0, row), bitmap.width, &block.At(x, y + row));
+    }
+    glyphs_[kept.key] = Placed(kept.picture, kept.pixelSize, page, kept.corner);
+  }
+  page.Write(0, top, block.width, block.height, block.pixels);
 }
 
 void GlyphAtlas::ForgetIfOvergrown() {
@@ -84,6 +115,7 @@ void GlyphAtlas::ForgetIfOvergrown() {
 
 void GlyphAtlas::Forget() {
   glyphs_.clear();
+  firstPage_.clear();
   std::ranges::move(pages_, std::back_inserter(retired_));
   pages_.clear();
 }

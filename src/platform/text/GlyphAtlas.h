@@ -7,11 +7,10 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Texture.h"
+#include "platform/text/Font.h"
 #include "platform/text/TextStyle.h"
 
 namespace ink {
-
-struct GlyphPicture;
 
 /// Where a letter lies in the atlas.
 struct AtlasGlyph {
@@ -30,7 +29,18 @@ class GlyphAtlas {
   const AtlasGlyph& Get(char32_t character, FontWeight weight, float pixelSize, float outline);
 
  private:
-  AtlasGlyph Pack(const GlyphPicture& picture, int pixelSize);
+  /// A letter on the first page, which is kept so that it can move to a taller one without being drawn again.
+  struct Kept {
+    std::uint64_t key;
+    int pixelSize;
+    GlyphPicture picture;
+    Vec2 corner;
+  };
+
+  /// The top left corner of room for a picture of this size on the last page, which may be a new one.
+  Vec2 Room(int width, int height);
+  static AtlasGlyph Placed(const GlyphPicture& picture, int pixelSize, const Texture& page, Vec2 corner);
+  void Grow();
   void ForgetIfOvergrown();
   void Forget();
 
@@ -38,6 +48,7 @@ class GlyphAtlas {
   std::vector<std::unique_ptr<Texture>> pages_;
   /// Forgotten within a frame, and kept to its end for what has been drawn from them.
   std::vector<std::unique_ptr<Texture>> retired_;
+  std::vector<Kept> firstPage_;
   int shelfX_ = 0;
   int shelfY_ = 0;
   int shelfHeight_ = 0;

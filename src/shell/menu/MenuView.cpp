@@ -8,6 +8,7 @@
 #include "core/save/DataManager.h"
 #include "core/time/CurrentUser.h"
 #include "economy/gifts/GiftNotices.h"
+#include "fight/look/FighterLooks.h"
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
 #include "gui/widgets/TutorialView1.h"
@@ -48,6 +49,16 @@ void GrantTestItems() {
     data.AddFragment(hero.id, kFragments, DataManager::kCheatLocation);
   }
   data.SaveGameData();
+}
+
+/// Screens that list the heroes show them all at once, and a hero's look takes a while to make the first
+/// time, so the menu makes the looks one a frame while it waits for the player.
+Routine MakeHeroLooks() {
+  const int heroes = FighterLooks::Count(FighterKind::Hero);
+  for (int id = 0; id < heroes; ++id) {
+    co_await NextFrame();
+    FighterLooks::Get(FighterKind::Hero, id);
+  }
 }
 
 void DropRepeatedLeader(TeamSlots& team) {
@@ -162,6 +173,7 @@ void MenuView::WalkedIn() {
   ShowTeam();
   if (!tutorialKey->isTutorialRunning() && !tutorialView->isTutorialRunning()) tutorialTalents->OnShow();
   profile_->OnShowProfile();
+  StartRoutine(MakeHeroLooks());
 }
 
 void MenuView::Update() {

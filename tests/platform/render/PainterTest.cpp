@@ -346,6 +346,68 @@ TEST_F(PainterTest, PicturesReadTogetherLandInTheirPlacesGreyedOrNot) {
   EXPECT_EQ(At(28.5f, 4.5f), 0x4c4c4c);
 }
 
+TEST_F(PainterTest, APictureStoredInBandsIsDrawnWhole) {
+  // Three bands of 8 rows, the last of them cut short, each of one colour.
+  const int colors[] = {kRed, kBlue, 0x00ff00};
+  constexpr int kRows = 8, kHeight = 2 * kRows + 5;
+  std::vector<std::filesystem::path> bands;
+  for (const int color : colors) {
+    Bitmap bitmap(16, std::min(kRows, kHeight - kRows * static_cast<int>(bands.size())));
+    std::ranges::fill(bitmap.pixels, Pixel{static_cast<std::uint8_t>(color >> 16),
+                                           static_cast<std::uint8_t>(color >> 8 & 0xff),
+                                           static_cast<std::uint8_t>(color & 0xff), 255});
+    bands.push_back(folder.Path() / fmt::format("band{}.png", bands.size()));
+    Png::Save(bitmap, bands.back());
+  }
+  Sprite sprite = *Sprites::FromFile(bands.front());
+  sprite.size.y = kHeight;
+  SpriteImage& image = sprite.images.front();
+  image.height = kHeight;
+  image.bands = bands;
+  image.bandRows = kRows;
+  AddSketch([&](Painter& painter) { painter.DrawSprite(sprite, {{0, 0}, {16, kHeight}}); });
+  Shoot();
+  // From the top down, away from the seams, which filtering blends.
+  EXPECT_EQ(At(8, kHeight - 1.5f), kRed);
+  EXPECT_EQ(At(8, kHeight - 4.5f), kRed);
+  EXPECT_EQ(At(8, kHeight - kRows - 2.5f), kBlue);
+  EXPECT_EQ(At(8, 7.5f), kBlue);
+  EXPECT_EQ(At(8, 2.5f), 0x00ff00);
+  EXPECT_EQ(At(8, 0.5f), 0x00ff00);
+}
+
+TEST_F(PainterTest, DrawsFromPagesInTurnJoinIntoOneCallEachUnlessOneWouldCoverAnother) {
+  struct Case {
+    const char* what;
+    std::array<float, 4> lefts;  ///< Of quads from the red page and the blue one in turn.
+    size_t drawCalls;
+    std::array<int, 4> colors;  ///< In the middle of each quad.
+  };
+  const Case cases[] = {
+      {"apart", {0, 50, 100, 150}, 2, {kRed, kBlue, kRed, kBlue}},
+      // The third quad covers half the second, and must still be drawn after it.
+      {"overlapping", {0, 100, 120, 300}, 3, {kRed, kRed, kRed, kBlue}},
+  };
+  Texture red(4, 4), blue(4, 4);
+  red.Write(2, 2, 2, 2, std::vector<Pixel>(4, {255, 0, 0, 255}));
+  blue.Write(2, 2, 2, 2, std::vector<Pixel>(4, {0, 0, 255, 255}));
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    for (size_t i = 0; i < drawn->lefts.size(); ++i) {
+      const float left = drawn->lefts[i];
+      painter.Quad(i % 2 == 0 ? red : blue, {{left, 0}, {left + 40, 40}}, {{0.5f, 0.5f}, {1, 1}});
+    }
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Shoot();
+    for (size_t i = 0; i < each.lefts.size(); ++i) {
+      EXPECT_EQ(At(each.lefts[i] + 30.5f, 20.5f), each.colors[i]) << each.what << ", quad " << i;
+    }
+    EXPECT_EQ(Cost().drawCalls, each.drawCalls) << each.what;
+  }
+}
+
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   Texture page(16, 16);
   AddSketch([&](Painter& painter) { painter.Quad(page, {{0, 0}, {16, 16}}, {{0, 0}, {1, 1}}); });

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpritePages.h"
+#include "platform/text/GlyphAtlas.h"
 
 namespace ink {
 namespace {
@@ -24,6 +25,45 @@ TEST_F(SceneRendererTest, SortsByLayerThenOrderThenTreeAndKeepsAGroupTogether) {
   </Node>)");
   Shoot();
   for (int ring = 1; ring <= 5; ++ring) EXPECT_EQ(At(55 - 10.0f * ring, 0), ring);
+}
+
+TEST_F(SceneRendererTest, WhatANearlyOpaqueShadeCoversIsDrawnOnceUntilWhatLiesThereChanges) {
+  struct Case {
+    const char* what;
+    float shade;
+    bool keepsStill;
+  };
+  const Case cases[] = {{"nearly opaque", 0.94f, true}, {"see-through", 0.78f, false}};
+  constexpr Rect kWhole{{-640, -360}, {640, 360}};
+  for (const Case& each : cases) {
+    int under = 0xff0000;
+    Node& beneath = Node::Create("beneath");
+    beneath.Add<Sketch>([&](Painter& painter) { painter.FillRect(kWhole, Color::Rgb(under)); });
+    Node& shade = Node::Create("shade");
+    shade.Add<Sketch>([&](Painter& painter) { painter.FillRect(kWhole, Color::Rgb(0, each.shade)); });
+    const auto seen = [&] {
+      Shoot();
+      return At(0, 0);
+    };
+    const int red = seen(), blue = red >> 16;
+    EXPECT_EQ(red & 0xffff, 0) << each.what;
+
+    under = 0x0000ff;
+    EXPECT_EQ(seen(), each.keepsStill ? red : blue) << each.what;
+    // Another drawable beneath the shade: the picture is taken again.
+    Node& more = Node::Create("more");
+    more.Add<Sketch>([](Painter&) {});
+    more.SetSiblingIndex(0);
+    EXPECT_EQ(seen(), blue) << each.what;
+    // A shade put away takes its picture with it.
+    under = 0xff0000;
+    shade.SetActive(false);
+    Shoot();
+    shade.SetActive(true);
+    EXPECT_EQ(seen(), red) << each.what;
+
+    for (Node* node : {&beneath, &shade, &more}) node->SetActive(false);
+  }
 }
 
 TEST_F(SceneRendererTest, TheCameraMovesTheWorldButNotACanvas) {
@@ -152,6 +192,20 @@ TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Screen::SetPixelSize(first.width, first.height);
   Shoot();
   EXPECT_TRUE(std::ranges::count(first.pixels, first.At(0, 0)) < std::ssize(first.pixels) * 99 / 100);
+  EXPECT_TRUE(frame.pixels == first.pixels);
+}
+
+TEST_F(SceneRendererTest, LettersLookTheSameOnceTheyHaveMovedToATallerPage) {
+  Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/></Canvas>)");
+  Shoot();
+  const Bitmap first = frame;
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  const Texture* page = atlas.Get(U'W', FontWeight::Black, 60, 0).page;
+  for (char32_t letter = U'A'; atlas.Get(U'W', FontWeight::Black, 60, 0).page == page; ++letter) {
+    ASSERT_LT(letter, U'z') << "the letters never outgrew the first page";
+    atlas.Get(letter, FontWeight::Black, 120, 0.25f);
+  }
+  Shoot();
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 

@@ -99,19 +99,32 @@ TEST_F(TextTest, AnOutlineSurroundsItsLetterEvenly) {
   }
 }
 
-TEST_F(TextTest, LettersThatOutgrowTheFirstPageAreAllDrawnAgainOnOneTallerPage) {
+TEST_F(TextTest, LettersThatOutgrowTheFirstPageAllMoveToOneTallerPage) {
   GlyphAtlas atlas;
-  const auto pageOf = [&](char32_t character) {
-    return atlas.Get(character, FontWeight::Black, 100, 0.25f).page;
+  const auto glyphOf = [&](char32_t character) {
+    return atlas.Get(character, FontWeight::Black, 100, 0.25f);
+  };
+  const auto pixels = [](const AtlasGlyph& glyph) {
+    return glyph.uv.Size() * Vec2(glyph.page->Width(), glyph.page->Height());
   };
   const std::u32string_view letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const int lowHeight = pageOf(letters[0])->Height();
+  std::vector<AtlasGlyph> before{glyphOf(letters[0])};
+  const int lowHeight = before[0].page->Height();
   size_t next = 1;
-  while (next < letters.size() && pageOf(letters[next])->Height() == lowHeight) ++next;
+  for (; next < letters.size() && glyphOf(letters[next]).page->Height() == lowHeight; ++next) {
+    before.push_back(glyphOf(letters[next]));
+  }
   ASSERT_LT(next, letters.size()) << "the letters never outgrew the first page";
-  const Texture* taller = pageOf(letters[next]);
+  const Texture* taller = glyphOf(letters[next]).page;
   EXPECT_GT(taller->Height(), lowHeight);
-  for (const char32_t earlier : letters.substr(0, next)) EXPECT_EQ(pageOf(earlier), taller);
+  for (size_t i = 0; i < next; ++i) {
+    const AtlasGlyph moved = glyphOf(letters[i]);
+    EXPECT_EQ(moved.page, taller);
+    // The same picture, in another place.
+    EXPECT_EQ(moved.box.min, before[i].box.min);
+    EXPECT_EQ(moved.box.max, before[i].box.max);
+    EXPECT_LT(glm::distance(pixels(moved), pixels(before[i])), 0.01f);
+  }
 }
 
 TEST_F(TextTest, AKeyedTextFollowsTheLanguageAndALiteralDoesNot) {
