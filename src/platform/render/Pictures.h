@@ -28,6 +28,9 @@ class Pictures {
   };
 
   Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+  ~Pictures();
 
   /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full.
   std::optional<Place> Take(int side);
@@ -52,6 +55,9 @@ class Pictures {
   };
 
   void PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew);
+  /// The target that places are drawn on before they are copied onto the page, made on the device once.
+  SDL_Texture* ScratchOn(const std::shared_ptr<SDL_Renderer>& device);
+  void ReleaseScratch();
   /// Leaves out what was recorded for the place, if it has not been drawn yet.
   void Forget(int node);
   std::optional<int> Find(int node, int nodeSide, int side);
@@ -67,6 +73,8 @@ class Pictures {
   std::vector<bool> isDue_;
   std::vector<bool> isShown_;
   Texture page_;
+  SDL_Texture* scratch_ = nullptr;
+  std::weak_ptr<SDL_Renderer> scratchDevice_;
 };
 
 }  // namespace ink
