@@ -22,6 +22,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Pool.h"
 #include "platform/scene/Template.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
@@ -39,6 +40,8 @@ constexpr float kBannerSeconds = 2.7f;
 constexpr float kChallengerDrop = 30;
 constexpr float kChallengerEntranceSeconds = 3;
 constexpr float kFallenLingerSeconds = 3;
+/// What the scene shows behind the fighters while a move is cast.
+constexpr char kCastHighlight[] = "battle/parts/Highlight";
 
 /// Trial and ladder fights are one against one.
 std::vector<int> LineUp(int first, int second, int third) {
@@ -100,6 +103,8 @@ void InGameManager::OnDestroy() {
   if (Enabled()) TeamSlots().ReturnParkedHero();
   if (AudioManager* audio = AudioManager::Existing()) audio->StopMusic();
   if (GameManager* match = GameManager::Existing()) match->isInGamePlay = false;
+  // What the fight packed makes room for the screens that follow, which load under their own cover.
+  Sprites::ReleaseShared();
 }
 
 void InGameManager::InitBattle() {
@@ -108,6 +113,7 @@ void InGameManager::InitBattle() {
   BuildStage();
   CreatePlayer();
   CreateNpc();
+  PreloadMoves();
   camera_->SetP(playerP1->GetNode(), npcP2->GetNode());
   camera_->Flash();
 }
@@ -125,8 +131,27 @@ void InGameManager::BuildStage() {
   const int stage = PlayState::I().isTutorial ? 0 : StageOfChapter(PlayState::I().MapSelected());
   const std::string& name = ConfigDataManager::I().configBattleMap[stage].templateName;
   currentMap = Template::Load(fmt::format(GameConfig::MAP_PATH, name)).Instantiate().Get<MapInfo>();
+  // The menus are behind the cover now, and the fight needs the room.
+  Sprites::ReleaseShared();
   Sprites::Preload(fmt::format("stage{}", stage));
   Sprites::Preload("fx");
+}
+
+/// Everything that the moves of either team draw, or the player's buttons show, is read now under the
+/// cover, and not in the frame of its first use: so is the light that the scene shows as a move is cast.
+void InGameManager::PreloadMoves() {
+  for (BaseCharacter* side : {Player(), NPC()}) side->LoadTeam();
+  if (const Pool* effects = Pool::Find(GameConfig::EFFECT_POOL_NAME)) {
+    for (const Template* source : effects->Known()) Sprites::PreloadUsedBy(*source);
+  }
+  Sprites::PreloadUsedBy(Template::Load(kCastHighlight));
+  for (const BaseCharInfo& member : Player()->baseCharInfos) {
+    if (!member.isHero) continue;
+    const HeroDataRecord& hero = ConfigDataManager::Hero(member.charId);
+    for (const std::string* icon : {&hero.GetZorvSprite(), &hero.GetUltraSprite()}) {
+      if (const Sprite* sprite = Sprites::Find(*icon)) Sprites::Preload(*sprite);
+    }
+  }
 }
 
 void InGameManager::CreatePlayer() {

@@ -89,6 +89,7 @@ class InGameManager : public SingletonMono<InGameManager>, public Arena {
   void InitBattle();
   void TakeTeam();
   void BuildStage();
+  void PreloadMoves();
   void CreatePlayer();
   void CreateNpc();
   Routine StartFight();

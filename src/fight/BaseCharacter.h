@@ -63,6 +63,9 @@ class BaseCharacter : public Component {
   void Reborn();
   /// Puts the member of this team slot in play.
   virtual void SwitchChar(int id);
+  /// Registers the effects and skills of every member at every power level, as switching to each would,
+  /// so that a switch or a first move in the fight builds nothing. For the loading, under its cover.
+  void LoadTeam();
   void SetTraining(bool isTraining) { trainingMode = isTraining; }
   void PlayAnimation(std::string_view animName);
   bool PlaySound(SoundIndex sound);

@@ -132,6 +132,22 @@ void BaseCharacter::SwitchChar(int id) {
   if (!isIniting) effectSpam->SpawnFxChangeHero(Position());
 }
 
+void BaseCharacter::LoadTeam() {
+  const int slot = currentChar, powerLevel = currentPowerLevel, rank = rankUp;
+  for (size_t each = 0; each < baseCharInfos.size(); ++each) {
+    const BaseCharInfo& member = baseCharInfos[each];
+    currentChar = static_cast<int>(each);
+    rankUp = member.isHero ? member.rankUp : ComputerRow(member.charId).rankUp;
+    for (currentPowerLevel = 0; currentPowerLevel < std::ssize(member.levelPowerInfo); ++currentPowerLevel) {
+      LoadStateData();
+    }
+  }
+  currentChar = slot;
+  currentPowerLevel = powerLevel;
+  rankUp = rank;
+  LoadStateData();
+}
+
 void BaseCharacter::WearLook() {
   const BaseCharInfo& member = currentCharInfo();
   const FighterKind kind = member.isHero ? FighterKind::Hero : FighterKind::Computer;

@@ -146,5 +146,49 @@ TEST_F(TeamTest, ASurvivalRunCarriesHitPointsAndAsksForTheNextOpponent) {
   EXPECT_TRUE(arena.results.empty());
 }
 
+/// The skills and effects of a stat sheet's two strong moves.
+std::vector<const Template*> StrongMoveTemplates(const CharacterInfo& sheet) {
+  std::vector<const Template*> templates;
+  for (const StrongMoveData* move : {static_cast<const StrongMoveData*>(&sheet.ultimateMoveData),
+                                     static_cast<const StrongMoveData*>(&sheet.ultraMoveData)}) {
+    templates.push_back(move->projectile.source);
+    for (const Projectile& each : move->projectiles) templates.push_back(each.source);
+    for (const auto* effects : {&move->prepareFx, &move->auraFx}) {
+      for (const ParticleEffect& each : *effects) templates.push_back(each.source);
+    }
+  }
+  for (const HitData& hit : sheet.hitDataList) templates.push_back(hit.hitFx);
+  std::erase(templates, nullptr);
+  return templates;
+}
+
+TEST_F(TeamTest, LoadingTheTeamReadiesEveryMembersMovesSoThatASwitchBuildsNothing) {
+  Match().player2 = 1;
+  Match().player3 = 6;
+  Begin(40, {0, 1, 6}, {3, 4});
+  const int def = player->def;
+  player->LoadTeam();
+  npc->LoadTeam();
+
+  BaseCharacter& hero = *player;
+  BaseCharacter& foe = *npc;
+  for (const auto& [side, id, reserves] :
+       {std::tuple(&hero, 0, std::vector{&CharacterInfo::OfHero(1), &CharacterInfo::OfHero(6)}),
+        std::tuple(&foe, 3, std::vector{&CharacterInfo::OfComputer(4)})}) {
+    for (const CharacterInfo* sheet : reserves) {
+      for (const Template* source : StrongMoveTemplates(*sheet))
+        EXPECT_TRUE(pool->Knows(*source)) << sheet->fighterName << ": " << source->Path();
+    }
+    // The member in play keeps its own figures.
+    EXPECT_EQ(side->currentCharInfo().charId, id);
+  }
+  EXPECT_EQ(player->def, def);
+
+  const size_t known = pool->Known().size();
+  player->SwitchChar(2);
+  npc->SwitchChar(1);
+  EXPECT_EQ(pool->Known().size(), known);
+}
+
 }  // namespace
 }  // namespace ink

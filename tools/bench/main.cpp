@@ -24,6 +24,7 @@
 #include "drive/Fight.h"
 #include "drive/Samples.h"
 #include "fight/BaseCharacter.h"
+#include "fight/ai/AIControl.h"
 #include "gui/covers/GlobalGUI.h"
 #include "platform/base/Log.h"
 #include "platform/base/Saturate.h"
@@ -84,23 +85,34 @@ double Median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-/// The same fight every time, at the first chapter's last level, with every move learnt on both sides. Both
-/// teams have the moves that draw the most: Miasma's, Echo's and Brine's.
-void BeginFight(Driver& driver) {
-  driver.Quit();
+/// A fight at the first chapter's last level, with every move learnt on both sides. A window that is to
+/// draw the fight is opened after the game has been quit, since quitting forgets the windows.
+void EnterSturdyFight(Driver& driver, const std::vector<int>& heroes, const std::vector<int>& opponents) {
   ReachMenus(driver);
-  const std::vector heroes{16, 24, 7};
   DataManager::I().LevelCurrent = kBossLevel;
   for (const int id : heroes) {
     for (int level = 0; level < kUltraLevel; ++level) ConfigDataManager::Hero(id).AddLevel();
   }
-  EnterFight(driver, GameMode::VERSUS, heroes, {56, 53, 62});
+  EnterFight(driver, GameMode::VERSUS, heroes, opponents);
   const InGameManager& battle = InGameManager::I();
   for (BaseCharacter* side : {battle.Player(), battle.NPC()}) {
     for (BaseCharInfo& member : side->baseCharInfos) member.hp = member.maxHP = kSturdyHp;
   }
+}
+
+bool IsFighting() { return InGameManager::I().isFighting; }
+
+/// The same fight every time. Both teams have the moves that draw the most: Miasma's, Echo's and Brine's.
+void Fight(Driver& driver) {
+  EnterSturdyFight(driver, {16, 24, 7}, {56, 53, 62});
   driver.Run("bot on");
-  driver.WaitUntil([&] { return battle.isFighting; }, 10);
+  driver.WaitUntil(IsFighting, 10);
+}
+
+/// The same fight from a fresh start.
+void BeginFight(Driver& driver) {
+  driver.Quit();
+  Fight(driver);
 }
 
 /// The bot and the computer seldom use their special moves, so each side is also made to perform its
@@ -185,7 +197,8 @@ void ShowLayers(const Handle<Node>& layers, bool isShown) {
 
 /// Times every frame as the player waits for it, drawing included: from the start of one frame to the start
 /// of the next, so that what the game does between frames, such as opening a screen, counts against the
-/// frame it delays. Frames that start or end under a cover are not counted.
+/// frame it delays. Every frame is drawn, as the game draws them, but those that start or end under a cover
+/// that has faded in are not counted.
 class FrameCosts : public Object {
  public:
   FrameCosts(Driver& driver, Window& window) : driver_(driver), window_(window) {
@@ -211,19 +224,32 @@ class FrameCosts : public Object {
     return *worst;
   }
 
+  /// Forgets the frames counted so far once a fight's loading cover next hides the screen, so that only the
+  /// fight counts, from the fading out of the cover on.
+  void CountFromFightCover() { isAwaitingFight_ = true; }
+
   /// Named in the report beside the worst frame.
   std::string what;
 
  private:
+  /// While a cover fades in or out, what it hides shows through.
+  static bool Hides(const auto& cover) {
+    return cover && cover->IsRunning() && cover->GetNode().Opacity() >= 1;
+  }
+
   static bool IsCovered() {
     const GlobalGUI* gui = GlobalGUI::Existing();
-    return gui && gui->IsCovered();
+    return gui && (Hides(gui->loadBattle) || Hides(gui->loadMainMenu) || Hides(gui->loadUIView));
   }
 
   void OnFrame() {
-    // What is under a cover is not shown, and the figure leaves it out.
+    // What is under a cover is drawn, but not shown, and the figure leaves it out.
     const bool isCovered = IsCovered();
-    if (!isCovered) window_.DrawAndWait();
+    if (const GlobalGUI* gui = GlobalGUI::Existing(); isAwaitingFight_ && gui && Hides(gui->loadBattle)) {
+      isAwaitingFight_ = false;
+      worst_.clear();
+    }
+    window_.DrawAndWait();
     const double cost = MillisecondsSince(last_);
     if (last_ != Clock::time_point() && !wasCovered_ && !isCovered) {
       double& worst = worst_[what];
@@ -237,6 +263,7 @@ class FrameCosts : public Object {
   Window& window_;
   Clock::time_point last_;
   bool wasCovered_ = true;
+  bool isAwaitingFight_ = false;
   std::map<std::string, double> worst_;
 };
 
@@ -334,19 +361,143 @@ void MeasureMenus(Driver& driver) {
   fmt::print("             the five worst: {}\n", Costliest(costs.Each(), kFrameMilliseconds, "{:.1f}"));
 }
 
-/// The first fight of a run, drawn in every frame, while each side performs its moves for the first time.
+/// The first fight of a run, drawn in every frame from its loading on, while each side performs its moves
+/// for the first time. The frames count from the fading out of the loading cover.
 void MeasureFirstMoves(Driver& driver) {
-  BeginFight(driver);
+  driver.Quit();
   Window window("", Window::Kind::Offscreen);
   FrameCosts costs(driver, window);
   costs.what = "the fight";
-  costs.Restart();
+  costs.CountFromFightCover();
+  Fight(driver);
   Performances performances;
   constexpr int kMoveFrames = 60 * 20;
   for (int frame = 0; frame < kMoveFrames; ++frame) performances.Play(driver, frame);
   const double worst = costs.Worst().second;
   fmt::print("moves:       the worst frame of a first fight {:.1f} frames (at most 2): {:.1f} ms\n",
              worst / kFrameMilliseconds, worst);
+}
+
+/// One move of a team member, performed on an opponent who stands still.
+struct Turn {
+  bool isPlayer = true;
+  int slot = 0;
+  bool isUltra = false;
+};
+
+std::string NameOf(const BaseCharacter& side, bool isUltra) {
+  const BaseCharInfo& member = side.currentCharInfo();
+  return fmt::format("{} ({} {}) {}", side.currentPowerData().fighterName,
+                     member.isHero ? "hero" : "computer", member.charId, isUltra ? "ultra" : "ultimate");
+}
+
+bool HasMove(const BaseCharacter& side, bool isUltra) {
+  const CharacterInfo& sheet = side.currentPowerData();
+  const StrongMoveData& data = isUltra ? static_cast<const StrongMoveData&>(sheet.ultraMoveData)
+                                       : static_cast<const StrongMoveData&>(sheet.ultimateMoveData);
+  return data.projectile.source || !data.projectiles.empty();
+}
+
+/// Plays the turns one at a time, each once both sides stand and the last one's effects have had time to
+/// show, and tells which move the last frame was spent in.
+class Recital {
+ public:
+  explicit Recital(std::vector<Turn> turns) : turns_(std::move(turns)) {}
+
+  bool IsOver() const { return next_ >= turns_.size() && !performer_ && lingering_ == 0; }
+  const std::string& Doing() const { return doing_; }
+
+  void Play(Driver& driver) {
+    /// What a move leaves behind as it ends counts against it.
+    constexpr int kLingerFrames = 20;
+    const InGameManager& battle = InGameManager::I();
+    const auto stands = [](const BaseCharacter& side) { return side.stateID() == StateID::IdleStateID; };
+    if (performer_ && !performer_->isStrongSkill && stands(*performer_)) {
+      performer_ = {};
+      lingering_ = kLingerFrames;
+    }
+    if (!performer_ && lingering_ > 0 && --lingering_ == 0) doing_ = "between moves";
+    if (!performer_ && lingering_ == 0 && next_ < turns_.size() && stands(*battle.Player()) &&
+        stands(*battle.NPC())) {
+      Begin();
+    }
+    driver.Step();
+  }
+
+ private:
+  void Begin() {
+    const Turn& turn = turns_[next_++];
+    const InGameManager& battle = InGameManager::I();
+    BaseCharacter& side = *(turn.isPlayer ? battle.Player() : battle.NPC());
+    if (side.currentChar != turn.slot) side.SwitchChar(turn.slot);
+    if (!HasMove(side, turn.isUltra)) return;
+    side.SetKI(side.MaxKI());
+    side.ChangeState(turn.isUltra ? *side.ultraMoveState : *side.ultimateMoveState);
+    performer_ = &side;
+    doing_ = NameOf(side, turn.isUltra);
+  }
+
+  std::vector<Turn> turns_;
+  size_t next_ = 0;
+  Handle<BaseCharacter> performer_;
+  int lingering_ = 0;
+  std::string doing_ = "between moves";
+};
+
+/// The members of the `index`th team of three that the table's rows make, the last filled up from the start.
+std::vector<int> Trio(int index, int rows) {
+  std::vector<int> ids;
+  for (int i = 0; i < 3; ++i) ids.push_back((index * 3 + i) % rows);
+  return ids;
+}
+
+/// Every hero's two moves and every computer fighter's, each used for the first time in a fight of its own
+/// team from a fresh start, with a window drawing every frame.
+void MeasureEveryMove(Driver& driver) {
+  ReachMenus(driver);
+  const int heroes = ConfigDataManager::I().configHeroData.Count();
+  const int computers = ConfigDataManager::I().configFighterNPC.Count();
+  const int heroTeams = (heroes + 2) / 3;
+  const int fights = std::max(heroTeams, (computers + 2) / 3);
+  std::map<std::string, double> worst;
+  int unfinished = 0;
+  for (int fight = 0; fight < fights; ++fight) {
+    driver.Quit();
+    Window window("", Window::Kind::Offscreen);
+    FrameCosts costs(driver, window);
+    costs.what = "the fight's start";
+    // The start of the game and the menus before the fight are not counted.
+    costs.CountFromFightCover();
+    EnterSturdyFight(driver, Trio(fight, heroes), Trio(fight, computers));
+    BaseCharacter& foe = *InGameManager::I().NPC();
+    foe.GetNode().Get<AIControl>()->aiParam = {.melee_range = 10000};
+    foe.LockUltraSkill = false;
+    driver.WaitUntil(IsFighting, 10);
+    std::vector<Turn> turns;
+    for (int slot = 0; slot < 3; ++slot) {
+      for (const bool isUltra : {false, true}) {
+        if (fight < heroTeams) turns.push_back({true, slot, isUltra});
+        turns.push_back({false, slot, isUltra});
+      }
+    }
+    Recital recital(std::move(turns));
+    constexpr int kMostFrames = 60 * 120;
+    // A frame's cost is told as the next begins.
+    costs.what = "between moves";
+    for (int frame = 0; frame < kMostFrames && !recital.IsOver(); ++frame) {
+      recital.Play(driver);
+      costs.what = recital.Doing();
+    }
+    unfinished += !recital.IsOver();
+    for (const auto& [what, milliseconds] : costs.Each()) worst[what] = std::max(worst[what], milliseconds);
+  }
+  const auto [worstWhat, worstMs] =
+      *std::ranges::max_element(worst, {}, [](const auto& each) { return each.second; });
+  fmt::print("every move:  the worst first use, {}, {:.1f} frames (at most 2): {:.1f} ms{}\n", worstWhat,
+             worstMs / kFrameMilliseconds, worstMs,
+             unfinished ? fmt::format("; {} fights ran out of time", unfinished) : "");
+  fmt::print("             the five worst: {}\n",
+             Costliest({worst.begin(), worst.end()}, kFrameMilliseconds, "{:.1f}"));
 }
 
 /// Fights of a few seconds each, from the menus and back, drawn every few frames.
@@ -396,8 +547,8 @@ void MeasureDrawing(Driver& driver) {
 
 /// The parts of the bench in the order they run. The first counts from an untouched game, and each first use
 /// in the others is a first only when they all run.
-const std::vector<std::string_view> kParts{"title",  "menus",   "moves", "simulation",
-                                           "frames", "drawing", "memory"};
+const std::vector<std::string_view> kParts{"title",      "menus",  "moves",   "all-moves",
+                                           "simulation", "frames", "drawing", "memory"};
 
 int Measure(GameOptions options, const std::vector<std::string_view>& parts) {
   Log::SetThreshold(Log::Level::Warning);
@@ -416,6 +567,7 @@ int Measure(GameOptions options, const std::vector<std::string_view>& parts) {
   if (runs("title")) MeasureBoot(driver);
   if (runs("menus")) MeasureMenus(driver);
   if (runs("moves")) MeasureFirstMoves(driver);
+  if (runs("all-moves")) MeasureEveryMove(driver);
   if (runs("simulation")) MeasureSimulation(driver);
   if (runs("frames")) MeasureFrames(driver);
   if (runs("drawing")) MeasureDrawing(driver);

@@ -42,6 +42,24 @@ Pictures::Pictures()
   if (corner) shownIn_[corner->id] = std::numeric_limits<std::int64_t>::max();
 }
 
+Pictures::~Pictures() { ReleaseScratch(); }
+
+SDL_Texture* Pictures::ScratchOn(const std::shared_ptr<SDL_Renderer>& device) {
+  if (scratch_ && scratchDevice_.lock() == device) return scratch_;
+  ReleaseScratch();
+  scratch_ =
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSide, kPageSide);
+  if (scratch_) scratchDevice_ = device;
+  return scratch_;
+}
+
+void Pictures::ReleaseScratch() {
+  // A device takes its textures with it.
+  if (scratch_ && !scratchDevice_.expired()) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchDevice_.reset();
+}
+
 std::optional<Pictures::Place> Pictures::Take(int side) {
   if (side > kPageSide / 2) return std::nullopt;
   std::optional<int> node = Find(0, kPageSide, std::max(side, 1));
@@ -171,11 +189,10 @@ void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture&
   if (recorded_.empty()) return;
 
   // Drawing from a texture that the device has drawn on makes it finish everything it was given first, in the
-  // middle of a frame. So the places are drawn on a scratch target, which lives only while they are, and
-  // their pixels are copied onto the page, which the device only ever reads.
-  const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> scratch(
-      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSide, kPageSide),
-      SDL_DestroyTexture);
+  // middle of a frame. So the places are drawn on a scratch target and their pixels copied onto the page,
+  // which the device only ever reads. The scratch stays: the device keeps a target's storage for a while
+  // after it is destroyed anyway, and making one each time would hold two.
+  SDL_Texture* const scratch = ScratchOn(device);
   if (!scratch) {
     // The recipes are dropped, so that each picture is recorded again when it is next shown.
     Log::Error("A picture could not be drawn: {}", std::string_view(SDL_GetError()));
@@ -187,7 +204,7 @@ void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture&
   SDL_Texture* const before = SDL_GetRenderTarget(device.get());
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(device.get(), &blend);
-  SDL_SetRenderTarget(device.get(), scratch.get());
+  SDL_SetRenderTarget(device.get(), scratch);
   SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 0);
   SDL_RenderSetClipRect(device.get(), nullptr);
   // What the places showed before is replaced, not drawn over.

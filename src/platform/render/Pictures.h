@@ -33,6 +33,9 @@ class Pictures {
   };
 
   Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+  ~Pictures();
 
   /// A square of at least `side` pixels, or none if that is larger than the largest or the page is full of
   /// places shown in this frame or in the last one that showed any, which need not be the frame before.
@@ -63,6 +66,9 @@ class Pictures {
   };
 
   void PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew);
+  /// The target that places are drawn on before they are copied onto the page, made on the device once.
+  SDL_Texture* ScratchOn(const std::shared_ptr<SDL_Renderer>& device);
+  void ReleaseScratch();
   /// Leaves out what was recorded for the place, if it has not been drawn yet.
   void Forget(int node);
   std::optional<int> Find(int node, int nodeSide, int side);
@@ -89,6 +95,8 @@ class Pictures {
   std::int64_t showing_ = -1;
   std::int64_t lastShowing_ = -1;
   Texture page_;
+  SDL_Texture* scratch_ = nullptr;
+  std::weak_ptr<SDL_Renderer> scratchDevice_;
 };
 
 }  // namespace ink

@@ -2,15 +2,18 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
 
 #include "platform/base/Assets.h"
+#include "platform/base/FromText.h"
 #include "platform/base/Global.h"
 #include "platform/render/Png.h"
 #include "platform/render/SpritePages.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/TemplateReader.h"
 
 namespace ink {
@@ -90,6 +93,25 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
       throw ContentError(fmt::format("{}: damaged near \"{}\"", file.string(), word));
     }
   }
+}
+
+bool NamesSprites(std::string_view attribute) {
+  return attribute == "sprite" || attribute.ends_with("Sprite");
+}
+
+/// The sprites named anywhere in the element, and in the templates that it names, which are loaded now.
+void CollectUsed(const Element& element, std::set<const Element*>& seen, std::set<const Sprite*>& used) {
+  if (!seen.insert(&element).second) return;
+  for (const Attribute& attribute : element.attributes) {
+    if (NamesSprites(attribute.name)) {
+      for (const std::string_view name : Split(attribute.value)) {
+        if (const Sprite* sprite = Sprites::Find(name)) used.insert(sprite);
+      }
+    } else if (Template::Exists(attribute.value)) {
+      CollectUsed(Template::Load(attribute.value).Root(), seen, used);
+    }
+  }
+  for (const Element& child : element.children) CollectUsed(child, seen, used);
 }
 
 Atlas& AtlasNamed(std::string_view name) {
@@ -193,14 +215,31 @@ void Sprites::Read(TemplateReader& reader, const char* attribute, const Sprite*&
 }
 
 void Sprites::Preload(std::string_view atlas) {
-  Window* window = Window::OnScreen();
+  Window* window = Window::Main();
   if (!window) return;
   std::vector<const Texture*> pages;
   for (const auto& [name, sprite] : AtlasNamed(atlas)) {
     const SpriteImage& image = sprite.images.front();
-    if (SpritePages::IsLarge(image)) pages.push_back(Global<SpritePages>().Place(image, false).texture);
+    if (SpritePages::IsLarge(image)) pages.push_back(Global<SpritePages>().Hold(image).texture);
   }
   window->Upload(pages);
 }
+
+void Sprites::Preload(const Sprite& sprite) {
+  Window* window = Window::Main();
+  if (!window) return;
+  std::vector<const Texture*> pages;
+  for (const SpriteImage& image : sprite.images) pages.push_back(Global<SpritePages>().Hold(image).texture);
+  window->Upload(pages);
+}
+
+void Sprites::PreloadUsedBy(const Template& source) {
+  std::set<const Element*> seen;
+  std::set<const Sprite*> used;
+  CollectUsed(source.Root(), seen, used);
+  for (const Sprite* sprite : used) Preload(*sprite);
+}
+
+void Sprites::ReleaseShared() { Global<SpritePages>().ReleaseShared(); }
 
 }  // namespace ink

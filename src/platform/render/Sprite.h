@@ -12,6 +12,7 @@
 
 namespace ink {
 
+class Template;
 class TemplateReader;
 class Texture;
 
@@ -79,8 +80,19 @@ const Sprite* FromFile(const std::filesystem::path& file);
 void Read(TemplateReader& reader, const char* attribute, const Sprite*& sprite);
 
 /// Uploads the large pictures of a folder now, so that their first use does not stall a frame. Small ones
-/// load fast enough when they are drawn. Does nothing without a window.
+/// load fast enough when they are drawn. They stay until `ReleaseShared`. Does nothing without a window.
 void Preload(std::string_view atlas);
+
+/// Packs and uploads every copy of the sprite now, so that its first use, at whatever size, does not stall
+/// a frame. They stay until `ReleaseShared`, however long they go unused. Does nothing without a window.
+void Preload(const Sprite& sprite);
+
+/// Preloads every sprite that the template names, and those of the templates that it names, which it loads.
+void PreloadUsedBy(const Template& source);
+
+/// Empties the pages that small pictures share, which fill again with what is drawn next, and frees what
+/// was preloaded: for a change of scene under a cover, so that the new one has the room.
+void ReleaseShared();
 
 }  // namespace Sprites
 }  // namespace ink

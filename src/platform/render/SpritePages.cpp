@@ -1,5 +1,8 @@
 #include "platform/render/SpritePages.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include "platform/base/Time.h"
 
 namespace ink {
@@ -27,9 +30,18 @@ bool SpritePages::IsLarge(const SpriteImage& image) {
 }
 
 const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed) {
+  return Place(image, greyed, false);
+}
+
+const SpritePlace& SpritePages::Hold(const SpriteImage& image) { return Place(image, false, true); }
+
+const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, bool isHeld) {
   SpritePlace& place = greyed ? image.greyed : image.plain;
   place.lastUsedFrame = Time::Frame();
-  if (place.texture) return place;
+  if (place.texture) {
+    if (isHeld) PageOf(place).isHeld = true;
+    return place;
+  }
 
   const auto placeOn = [&](Page& page) {
     std::optional<Texture::Patch> patch = page.Take(image);
@@ -45,6 +57,7 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed) {
     const Rect pixels = Rect{corner, corner + Vec2(image.width, image.height)}.Expanded(-image.margin);
     place.texture = &page.texture;
     place.uv = {pixels.min / pageSize, pixels.max / pageSize};
+    page.isHeld = page.isHeld || isHeld;
     return true;
   };
   if (IsLarge(image)) {
@@ -57,20 +70,30 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed) {
 }
 
 void SpritePages::Trim() {
-  if (shared_.size() > kMostSharedPages && Time::Frame() >= nextRepackFrame_) {
-    while (!shared_.empty()) Drop(shared_, shared_.begin());
+  const auto isHeld = [](const Page& page) { return page.isHeld; };
+  if (shared_.size() - std::ranges::count_if(shared_, isHeld) > kMostSharedPages &&
+      Time::Frame() >= nextRepackFrame_) {
+    std::erase_if(shared_, [&](Page& page) { return !page.isHeld && (Forget(page), true); });
     nextRepackFrame_ = Time::Frame() + kFramesBetweenRepacks;
   }
 
-  const auto lastUse = [](const Page& page) { return page.places.front()->lastUsedFrame; };
+  // A held page is never the oldest.
+  const auto lastUse = [](const Page& page) {
+    return page.isHeld ? std::numeric_limits<std::int64_t>::max() : page.places.front()->lastUsedFrame;
+  };
   std::size_t bytes = 0;
-  for (const Page& page : large_) bytes += page.Bytes();
+  for (const Page& page : large_) bytes += page.isHeld ? 0 : page.Bytes();
   while (bytes > kLargeBudget) {
     const auto oldest = std::ranges::min_element(large_, {}, lastUse);
     if (Time::Frame() - lastUse(*oldest) <= kFramesInUse) break;
     bytes -= oldest->Bytes();
     Drop(large_, oldest);
   }
+}
+
+void SpritePages::ReleaseShared() {
+  while (!shared_.empty()) Drop(shared_, shared_.begin());
+  std::erase_if(large_, [](Page& page) { return page.isHeld && (Forget(page), true); });
 }
 
 std::size_t SpritePages::Bytes() const {
@@ -93,8 +116,21 @@ SpritePages::Page& SpritePages::AddSharedPage(int least) {
 }
 
 void SpritePages::Drop(Pages& pages, Pages::iterator page) {
-  for (SpritePlace* place : page->places) place->texture = nullptr;
+  Forget(*page);
   pages.erase(page);
+}
+
+void SpritePages::Forget(Page& page) {
+  for (SpritePlace* place : page.places) place->texture = nullptr;
+}
+
+SpritePages::Page& SpritePages::PageOf(const SpritePlace& place) {
+  for (Pages* pages : {&shared_, &large_}) {
+    for (Page& page : *pages) {
+      if (&page.texture == place.texture) return page;
+    }
+  }
+  throw std::logic_error("a placed sprite is on no page");
 }
 
 std::optional<Texture::Patch> SpritePages::Page::Take(const SpriteImage& image) {

@@ -25,8 +25,15 @@ class SpritePages {
   /// Reads no pixels. The place is good until the next `Trim`.
   const SpritePlace& Place(const SpriteImage& image, bool greyed);
 
-  /// Between frames: frees pages while they take more memory than they should.
+  /// Places the image on a page that `Trim` keeps, however long it goes unused, until `ReleaseShared`: for
+  /// what a scene will need at a moment that cannot be foreseen.
+  const SpritePlace& Hold(const SpriteImage& image);
+
+  /// Between frames: frees pages while they take more memory than they should. Held pages stay.
   void Trim();
+
+  /// Between frames: empties the shared pages, which fill again with what is drawn, and frees the held ones.
+  void ReleaseShared();
 
   std::size_t Bytes() const;
 
@@ -50,13 +57,18 @@ class SpritePages {
     /// From left to right, across the whole width.
     std::vector<Segment> outline;
     std::vector<SpritePlace*> places;
+    bool isHeld = false;
   };
 
   using Pages = std::list<Page>;
 
+  const SpritePlace& Place(const SpriteImage& image, bool greyed, bool isHeld);
   /// Tall enough for an image of `least` rows.
   Page& AddSharedPage(int least);
+  Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
+  /// Tells the images on the page that they are on none.
+  static void Forget(Page& page);
 
   Pages shared_;
   Pages large_;

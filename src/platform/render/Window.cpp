@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/base/Global.h"
@@ -26,6 +28,8 @@ constexpr size_t kReadAheadPages = 64;
 
 struct Windows {
   Window* onScreen = nullptr;
+  /// In the order they were opened.
+  std::vector<Window*> offscreen;
   std::unique_ptr<Window> hidden;
 };
 
@@ -139,7 +143,10 @@ Window::Window(const std::string& title, Kind kind) : video_(std::make_unique<Vi
   if (!device) Fail("No OpenGL device was found to draw with");
   device_.reset(device, SDL_DestroyRenderer);
   SDL_SetRenderDrawBlendMode(device, PremultipliedBlend());
-  if (!shown) return;
+  if (!shown) {
+    Global<Windows>().offscreen.push_back(this);
+    return;
+  }
 
   SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
   MeasureScreen();
@@ -147,12 +154,19 @@ Window::Window(const std::string& title, Kind kind) : video_(std::make_unique<Vi
 }
 
 Window::~Window() {
-  if (Windows* windows = ExistingGlobal<Windows>(); windows && windows->onScreen == this) {
-    windows->onScreen = nullptr;
-  }
+  Windows* windows = ExistingGlobal<Windows>();
+  if (!windows) return;
+  if (windows->onScreen == this) windows->onScreen = nullptr;
+  std::erase(windows->offscreen, this);
 }
 
-Window* Window::OnScreen() { return Global<Windows>().onScreen; }
+Window* Window::Main() {
+  Windows& windows = Global<Windows>();
+  if (windows.onScreen) return windows.onScreen;
+  const auto drawn = std::ranges::find_if(windows.offscreen.rbegin(), windows.offscreen.rend(),
+                                          [&](const Window* each) { return each != windows.hidden.get(); });
+  return drawn == windows.offscreen.rend() ? nullptr : *drawn;
+}
 
 Bitmap Window::Screenshot() {
   Windows& windows = Global<Windows>();

@@ -24,8 +24,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Null when the game runs without one.
-  static Window* OnScreen();
+  /// The window that shows the game: the one on the screen, or else the offscreen one opened last to
+  /// draw it, as when timing frames. Null when the game runs without one.
+  static Window* Main();
 
   /// The scene as it stands, drawn in the open window or else in a hidden one.
   static Bitmap Screenshot();

@@ -20,6 +20,8 @@ class Pool : public Component {
   /// Makes `preload` idle instances, unless the pool knows the template already.
   void Register(const Template& source, int preload = 0);
   bool Knows(const Template& source) const;
+  /// Every template registered, in the order it was.
+  const std::vector<const Template*>& Known() const { return known_; }
 
   /// An active instance at a world position, with its template's scale, opacity and (unless one is given)
   /// rotation. It hangs under `parent`, or under the pool.

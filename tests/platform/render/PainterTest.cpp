@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -416,6 +417,39 @@ TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   Shoot();
   EXPECT_EQ(At(8.5f, 3.5f), kRed);
   EXPECT_EQ(At(8.5f, 9.5f), kBlue);
+}
+
+TEST_F(PainterTest, APreloadedSpriteHasEveryCopyPackedAndShowsTheOneOfTheSizeItIsDrawnAt) {
+  // 16 units square, in three copies of their own colour at 4, 2 and 1 pixels a unit.
+  const std::array<Pixel, 3> colors{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}};
+  const auto sprite = std::make_shared<Sprite>();
+  sprite->size = Vec2(16);
+  for (int copy = 0; copy < 3; ++copy) {
+    const int side = 64 >> copy;
+    Bitmap bitmap(side, side);
+    std::ranges::fill(bitmap.pixels, colors[static_cast<size_t>(copy)]);
+    const auto file = folder.Path() / fmt::format("copy{}.png", copy);
+    Png::Save(bitmap, file);
+    sprite->images.push_back({file, side, side, 0, {{0, 0}, {1, 1}}, static_cast<float>(side) / 16});
+  }
+  const Window shown("", Window::Kind::Offscreen);
+  Sprites::Preload(*sprite);
+  for (const SpriteImage& image : sprite->images) EXPECT_TRUE(image.plain.texture);
+
+  float pixelsPerUnit = 0;
+  AddSketch([&](Painter& painter) {
+    painter.Transform(Affine::From(Vec2(0), 0, Vec2(pixelsPerUnit / painter.PixelsPerUnit())));
+    painter.DrawSprite(*sprite);
+  });
+  for (const auto& [drawnAt, shown] :
+       {std::pair(4.0f, 0xff0000), std::pair(2.0f, 0x00ff00), std::pair(1.0f, 0x0000ff)}) {
+    SCOPED_TRACE(drawnAt);
+    pixelsPerUnit = drawnAt;
+    Shoot();
+    EXPECT_EQ(At(0, 0), shown);
+  }
+  Sprites::ReleaseShared();
+  for (const SpriteImage& image : sprite->images) EXPECT_FALSE(image.plain.texture);
 }
 
 }  // namespace

@@ -89,5 +89,23 @@ TEST_F(PicturesDrawing, APictureShowsOnceDrawnAndPlainShapesDrawnAfterItStillSho
   pictures.Give(place);
 }
 
+TEST_F(PicturesDrawing, APictureShowsAgainAfterAnotherWindowDrewItAndClosed) {
+  Pictures& pictures = Global<Pictures>();
+  const Pictures::Place place = *pictures.Take(64);
+  AddSketch([&](Painter& painter) { painter.Quad(pictures.Page(), {{0, 0}, {40, 40}}, place.uv); });
+  for (const int color : {0x00ff00, 0xff0000}) {
+    {
+      Window other("", Window::Kind::Offscreen);
+      pictures.Paint(place).FillRect(place.pixels, Color::Rgb(0x808080));
+      other.DrawAndWait();
+    }
+    // What the closed window drew with went with it.
+    pictures.Paint(place).FillRect(place.pixels, Color::Rgb(color));
+    Shoot();
+    EXPECT_EQ(At(20, 20), color);
+  }
+  pictures.Give(place);
+}
+
 }  // namespace
 }  // namespace ink

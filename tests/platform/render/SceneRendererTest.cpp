@@ -159,6 +159,28 @@ TEST_F(SceneRendererTest, APageFillsItsGapsBeforeAnotherIsOpened) {
   }
 }
 
+TEST_F(SceneRendererTest, HeldPicturesOutlastTheBudgetsUntilTheSharedPagesAreReleased) {
+  // Well over the budget of large pictures, and four shared pages where two are kept.
+  std::vector<SpriteImage> large(8, SpriteImage{.width = 1500, .height = 1000});
+  std::vector<SpriteImage> small(48, SpriteImage{.width = 600, .height = 512});
+  SpritePages pages;
+  pages.Hold(large.front());
+  pages.Hold(small.front());
+  for (auto* images : {&large, &small}) {
+    for (const SpriteImage& image : *images) pages.Place(image, false);
+  }
+  Wait(1);
+  pages.Trim();
+  EXPECT_TRUE(large.front().plain.texture);
+  EXPECT_TRUE(small.front().plain.texture);
+  EXPECT_FALSE(large[1].plain.texture);
+  EXPECT_FALSE(small.back().plain.texture);
+
+  pages.ReleaseShared();
+  EXPECT_FALSE(large.front().plain.texture);
+  EXPECT_FALSE(small.front().plain.texture);
+}
+
 TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
     <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");
