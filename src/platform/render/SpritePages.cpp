@@ -18,6 +18,8 @@ constexpr std::size_t kMostSharedPages = 2;
 constexpr int kSpareHeight = 384;
 /// If what is in view needs more by itself, packing it again in every frame would gain nothing.
 constexpr std::int64_t kFramesBetweenRepacks = 600;
+/// The pages that a screen needs once they are packed again are all made within a few seconds.
+constexpr std::int64_t kFramesKeepingSpares = 180;
 
 constexpr std::size_t kLargeBudget = 20 << 20;
 /// A large image drawn this recently is in use, and stays whatever the budget says.
@@ -70,9 +72,17 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
 }
 
 void SpritePages::Trim() {
+  if (Time::Frame() >= sparesUntilFrame_) spares_.clear();
   const auto isHeld = [](const Page& page) { return page.isHeld; };
   if (shared_.size() - std::ranges::count_if(shared_, isHeld) > kMostSharedPages &&
       Time::Frame() >= nextRepackFrame_) {
+    spares_.clear();
+    for (Page& page : shared_) {
+      if (page.isHeld || page.texture.Height() != kPageHeight || !page.texture.HasCopy()) continue;
+      spares_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
+      spares_.back()->TakeCopyOf(page.texture);
+    }
+    sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
     std::erase_if(shared_, [&](Page& page) { return !page.isHeld && (Forget(page), true); });
     nextRepackFrame_ = Time::Frame() + kFramesBetweenRepacks;
   }
@@ -101,6 +111,7 @@ std::size_t SpritePages::Bytes() const {
   for (const Pages* pages : {&shared_, &large_}) {
     for (const Page& page : *pages) bytes += page.Bytes();
   }
+  bytes += spares_.size() * std::size_t(kPageWidth) * kPageHeight * sizeof(Pixel);
   return bytes;
 }
 
@@ -109,6 +120,10 @@ SpritePages::Page& SpritePages::AddSharedPage(int least) {
   const int height =
       shared_.size() < kMostSharedPages ? kPageHeight : std::max(kSpareHeight, least + Texture::kWhiteCorner);
   Page& page = shared_.emplace_back(kPageWidth, height);
+  if (!spares_.empty() && height == kPageHeight) {
+    page.texture.TakeCopyOf(*spares_.back());
+    spares_.pop_back();
+  }
   page.texture.ReservePatches(kUsualImages);
   page.places.reserve(kUsualImages);
   page.outline.reserve(kUsualImages);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,10 @@ class SpritePages {
 
   Pages shared_;
   Pages large_;
+  /// Pages just packed again, whose device copies the next new pages take over, since making one takes a
+  /// while. Kept for a few seconds at most.
+  std::vector<std::unique_ptr<Texture>> spares_;
+  std::int64_t sparesUntilFrame_ = 0;
   std::int64_t nextRepackFrame_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/Png.h"
@@ -116,6 +117,18 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
   isBlank_ = false;
   uploadedPatches_ = 0;
+}
+
+void Texture::TakeCopyOf(Texture& page) {
+  if (page.width_ != width_ || page.height_ != height_ || page.paint_ || page.isWritten_ || paint_ ||
+      isWritten_ || !page.HasCopy()) {
+    return;
+  }
+  Release();
+  uploaded_ = std::exchange(page.uploaded_, nullptr);
+  device_ = std::exchange(page.device_, {});
+  uploadedPatches_ = 0;
+  readAhead_.clear();
 }
 
 void Texture::Release() const {

@@ -80,6 +80,13 @@ class Texture {
   void Paste(const Patch& patch) { patches_.push_back(patch); }
   void ReservePatches(std::size_t count) { patches_.reserve(count); }
 
+  /// Takes over the device's copy of `page`, a page of the same size that is going, so that this one need not
+  /// be made anew. What the copy showed stays where this page puts nothing: only for pages that are pasted
+  /// on, whose pictures never reach beyond what they paste.
+  void TakeCopyOf(Texture& page);
+  /// Whether the device has a copy, made for the last window or for this one.
+  bool HasCopy() const { return !device_.expired(); }
+
   /// The device's copy, brought up to date. For the renderer.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& device) const;
 

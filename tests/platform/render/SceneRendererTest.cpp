@@ -137,6 +137,28 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
+TEST_F(SceneRendererTest, APagePackedAgainShowsOnlyWhatIsPastedOnItAfresh) {
+  Node& first = Build(R"(<SpriteRenderer sprite="icons/coin" size="300 300"/>)");
+  Shoot();
+  SpritePages& pages = Global<SpritePages>();
+  for (const std::string& file : Assets::List("art", ".svg")) {
+    pages.Place(Sprites::Get(file.substr(4, file.size() - 8)).images.front(), /*greyed=*/false);
+  }
+  // The flag goes where the coin was, on the device's copy of the page that showed it.
+  first.SetActive(false);
+  Build(R"(<SpriteRenderer sprite="flags/vn" size="300 300"/>)");
+  Wait(1);
+  Shoot();
+  const Bitmap packed = frame;
+  // A new window has new copies of every page.
+  const Vec2 size(frame.width, frame.height);
+  Screen::SetPixelSize(640, 360);
+  Shoot();
+  Screen::SetPixelSize(size.x, size.y);
+  Shoot();
+  EXPECT_TRUE(frame.pixels == packed.pixels);
+}
+
 TEST_F(SceneRendererTest, APageFillsItsGapsBeforeAnotherIsOpened) {
   // Rows of three fill the page's height and leave room at the end of each row, which takes images of any
   // height that fit there; low images that come after tall ones fill in beside them.
