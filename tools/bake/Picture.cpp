@@ -32,6 +32,10 @@ constexpr int kSmallestCopy = 12;
 constexpr int kSmallestCut = 128;
 constexpr int kSmallestCutArea = 300 * 300;
 constexpr int kCellPixels = 32;
+/// A sparse copy, such as a sky of stars, is cut into cells half as wide if they cover at most this share of
+/// what the wide ones do: such a picture is soft and drawn magnified, where the pixels left out are worth
+/// more than the triangles added.
+constexpr double kFineCellShare = 0.5;
 /// Cells are worth drawing apart only if this share of the copy or more is empty.
 constexpr double kLeastSaving = 0.2;
 /// A file is read from start to end by one thread, so a copy of more pixels than this is stored in bands of
@@ -119,33 +123,52 @@ Surface Render(Source& source) {
   return isSvg ? RenderSvg(source) : ResizePng(source);
 }
 
-/// The runs of cells along each row, from the top, that hold any pixel within the margin's reach of them, as
-/// the index's `cells` line; or nothing, if leaving out the empty cells would save little.
-std::string CellLine(const Surface& image) {
-  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
-  if (std::min(width, height) < kSmallestCut || width * height < kSmallestCutArea) return {};
-  const int columns = (width + kCellPixels - 1) / kCellPixels,
-            rows = (height + kCellPixels - 1) / kCellPixels;
-  const auto edge = [](int cell, int cells, int pixels) { return cell * pixels / cells; };
+/// The runs of cells of a grid of cells `cellPixels` wide along each row, from the top, that hold any pixel
+/// within the margin's reach of them.
+struct Cells {
+  int columns = 0;
+  int rows = 0;
   std::vector<std::array<int, 3>> runs;
   int used = 0;
-  for (int row = 0; row < rows; ++row) {
-    const int top = edge(row, rows, height), bottom = edge(row + 1, rows, height);
-    for (int column = 0; column < columns;) {
+  /// The pixels of the cells that hold any.
+  long area = 0;
+};
+
+Cells CutIntoCells(const Surface& image, int cellPixels) {
+  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  Cells cells{(width + cellPixels - 1) / cellPixels, (height + cellPixels - 1) / cellPixels};
+  const auto edge = [](int cell, int count, int pixels) { return cell * pixels / count; };
+  for (int row = 0; row < cells.rows; ++row) {
+    const int top = edge(row, cells.rows, height), bottom = edge(row + 1, cells.rows, height);
+    for (int column = 0; column < cells.columns;) {
       const auto isUsed = [&](int cell) {
-        const int left = edge(cell, columns, width), right = edge(cell + 1, columns, width);
+        const int left = edge(cell, cells.columns, width), right = edge(cell + 1, cells.columns, width);
         return !image.IsClear({left, top, right - left + 2 * kMargin, bottom - top + 2 * kMargin});
       };
       int end = column;
-      while (end < columns && isUsed(end)) ++end;
-      if (end > column) runs.push_back({row, column, end});
-      used += end - column;
+      while (end < cells.columns && isUsed(end)) ++end;
+      if (end > column) cells.runs.push_back({row, column, end});
+      cells.used += end - column;
+      cells.area +=
+          long{edge(end, cells.columns, width) - edge(column, cells.columns, width)} * (bottom - top);
       column = end + 1;
     }
   }
-  if (used > (1 - kLeastSaving) * columns * rows) return {};
-  std::string line = fmt::format("cells {} {} {}", columns, rows, runs.size());
-  for (const auto& run : runs) line += fmt::format(" {}", fmt::join(run, " "));
+  return cells;
+}
+
+/// The index's `cells` line, or nothing if leaving out the empty cells would save little.
+std::string CellLine(const Surface& image) {
+  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  if (std::min(width, height) < kSmallestCut || width * height < kSmallestCutArea) return {};
+  Cells cells = CutIntoCells(image, kCellPixels);
+  if (Cells fine = CutIntoCells(image, kCellPixels / 2);
+      static_cast<double>(fine.area) <= kFineCellShare * static_cast<double>(cells.area)) {
+    cells = std::move(fine);
+  }
+  if (cells.used > (1 - kLeastSaving) * cells.columns * cells.rows) return {};
+  std::string line = fmt::format("cells {} {} {}", cells.columns, cells.rows, cells.runs.size());
+  for (const auto& run : cells.runs) line += fmt::format(" {}", fmt::join(run, " "));
   return line + "\n";
 }
 

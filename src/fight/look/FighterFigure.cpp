@@ -51,7 +51,7 @@ void FighterFigure::Draw(Painter& painter) {
   const float scale = rect.Height() / kHeightWithHat;
   painter.Translate({rect.Center().x, rect.min.y});
   painter.Scale({faceLeft ? -scale : scale, scale});
-  if (shadow) painter.Ellipse({0, 0}, kShadowRadii * GetData()->build.size, kShadowColor);
+  if (shadow) painter.SoftEllipse({0, 0}, kShadowRadii * GetData()->build.size, kShadowColor);
   SkeletonAnimation::Draw(painter);
 }
 

@@ -217,6 +217,28 @@ void ShadeDisc(Painter& painter, Vec2 centre, float radius, std::span<const Colo
   }
 }
 
+/// The band between the tangents of two discs, from the first corner along one tangent to the second, and
+/// back along the other. Its ends lie inside the discs, which hide them, so only its sides are smooth.
+void FillBetweenDiscs(Painter& painter, const std::array<Vec2, 4>& corners, Color color) {
+  Mesh mesh(painter);
+  const Pixel shade = mesh.Shade(color);
+  std::array<Vec2, 4> pixels;
+  for (size_t i = 0; i < corners.size(); ++i) pixels[i] = painter.ToPixels().Apply(corners[i]);
+  const Vec2 middle = (pixels[0] + pixels[1] + pixels[2] + pixels[3]) / 4.0f;
+  const int first = mesh.Next();
+  for (size_t side = 0; side < 4; side += 2) {
+    Vec2 inward = Perpendicular(Normalized(pixels[side + 1] - pixels[side])) * 0.5f;
+    if (glm::dot(inward, middle - pixels[side]) < 0) inward = -inward;
+    for (size_t i = side; i < side + 2; ++i) {
+      mesh.AddPixel(pixels[i] + inward, shade);
+      mesh.AddPixel(pixels[i] - inward, kClear);
+    }
+    const int at = first + static_cast<int>(2 * side);
+    mesh.Quad(at + 1, at, at + 2, at + 3);
+  }
+  mesh.Quad(first, first + 2, first + 4, first + 6);
+}
+
 }  // namespace
 
 void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
@@ -229,9 +251,13 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
 void Painter::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
   const size_t count = points.size();
   if (count < 2 || !IsBandVisible(*this, BoundsOf(points, std::identity()), width)) return;
-  Stroke stroke(*this, 0);
   const bool capped = !closed && width * PixelsPerUnit() > kThinnestCappedPixels;
-  if (capped) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
+  // An opaque line's round ends can be discs, which its band overlaps unseen: a quad each, in place of a
+  // fan of cross-sections. The first disc tells whether they are sharp enough at this size.
+  const bool hasDiscEnds = capped && IsOpaque(color) && DrawDisc(points[0], Vec2(width / 2), color);
+  if (hasDiscEnds) DrawDisc(points.back(), Vec2(width / 2), color);
+  Stroke stroke(*this, 0);
+  if (capped && !hasDiscEnds) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
   for (size_t i = 0; i < (closed ? count + 1 : count); ++i) {
     const Vec2 at = points[i % count];
     const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
@@ -245,7 +271,9 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
         stroke.Add(at, Perpendicular(along), width, color);
     }
   }
-  if (capped) stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
+  if (capped && !hasDiscEnds) {
+    stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
+  }
 }
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
@@ -270,20 +298,22 @@ void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Colo
   }
   const float heading = AngleOf(to - from);
   const float tangent = Degrees(std::acos((fromRadius - toRadius) / length));
-  Outline outline(*this, list_);
   // An opaque limb can be its two end discs and the band between their tangents, which overlap unseen.
   // The larger disc goes first: if it is too large for a quad, nothing is drawn yet.
   const bool fromIsLarger = fromRadius >= toRadius;
   if (IsOpaque(color) && DrawDisc(fromIsLarger ? from : to, Vec2(std::max(fromRadius, toRadius)), color)) {
     DrawDisc(fromIsLarger ? to : from, Vec2(std::min(fromRadius, toRadius)), color);
-    outline.Add(from + Direction(heading + tangent) * fromRadius);
-    outline.Add(to + Direction(heading + tangent) * toRadius);
-    outline.Add(to + Direction(heading - tangent) * toRadius);
-    outline.Add(from + Direction(heading - tangent) * fromRadius);
-  } else {
-    outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
-    outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
+    const std::array sides{
+        from + Direction(heading + tangent) * fromRadius, to + Direction(heading + tangent) * toRadius,
+        to + Direction(heading - tangent) * toRadius, from + Direction(heading - tangent) * fromRadius};
+    if (std::min(fromRadius, toRadius) * PixelsPerUnit() >= 1) return FillBetweenDiscs(*this, sides, color);
+    Outline outline(*this, list_);
+    for (const Vec2 corner : sides) outline.Add(corner);
+    return outline.FillConvex(color);
   }
+  Outline outline(*this, list_);
+  outline.AddArc(to, Vec2(toRadius), heading - tangent, 2 * tangent);
+  outline.AddArc(from, Vec2(fromRadius), heading + tangent, 360 - 2 * tangent);
   outline.FillConvex(color);
 }
 

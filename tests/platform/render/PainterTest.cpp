@@ -130,6 +130,32 @@ TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriang
   EXPECT_LT(differing, 60);
 }
 
+TEST_F(PainterTest, AnOpaqueLineEndsInDiscsAsRoundAsItsFannedEndsForFewerTriangles) {
+  AddSketch([](Painter& painter) {
+    painter.Polyline(std::array<Vec2, 3>{{{-100, 0}, {0, 30}, {100, 0}}}, 20, Color::White());
+    // One that lets anything through keeps its fanned ends, which cover nothing twice.
+    painter.Polyline(std::array<Vec2, 2>{{{-100, -100}, {100, -100}}}, 20, Color::Rgb(kWhite, 0.5f));
+  });
+  const auto check = [&] {
+    const struct {
+      float x, y;
+      bool isPainted;
+    } cases[] = {{108.5f, 0, true},  {111.5f, 0, false},  {104, 7, true},   {108, 8, false},
+                 {-108.5f, 0, true}, {-111.5f, 0, false}, {0, 38.5f, true}, {0, 41.5f, false}};
+    for (const auto& [x, y, isPainted] : cases) EXPECT_EQ(At(x, y) == kWhite, isPainted) << x << ", " << y;
+    EXPECT_NE(At(108.5f, -100), kEmpty);
+    EXPECT_EQ(At(111.5f, -100), kEmpty);
+  };
+  Shoot();
+  check();
+  const size_t fanTriangles = Cost().triangles;
+  Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Shoot();
+  check();
+  // Each of the two ends of the opaque line is two triangles in place of a fan of 24.
+  EXPECT_EQ(Cost().triangles + 2 * (24 - 2), fanTriangles);
+}
+
 TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
   struct Case {
     const char* what;
