@@ -230,6 +230,8 @@ class FrameCosts : public Object {
 
   /// Named in the report beside the worst frame.
   std::string what;
+  /// While set, frames are neither drawn nor timed here, as when their drawing is timed apart.
+  bool isPaused = false;
 
  private:
   /// While a cover fades in or out, what it hides shows through.
@@ -243,6 +245,7 @@ class FrameCosts : public Object {
   }
 
   void OnFrame() {
+    if (isPaused) return;
     // What is under a cover is drawn, but not shown, and the figure leaves it out.
     const bool isCovered = IsCovered();
     if (const GlobalGUI* gui = GlobalGUI::Existing(); isAwaitingFight_ && gui && Hides(gui->loadBattle)) {
@@ -333,12 +336,17 @@ void MeasureMenus(Driver& driver) {
     }
     const Handle<Node> layers = MakeLayers();
     std::vector<double> screen, reference;
+    // The game runs a frame before each drawing of the screen, as it does for a player, so that what moves
+    // on it is drawn moving.
+    costs.isPaused = true;
     for (int i = 0; i < kDraws; ++i) {
       ShowLayers(layers, true);
       reference.push_back(MillisecondsToDraw(window));
       ShowLayers(layers, false);
+      driver.Step();
       screen.push_back(MillisecondsToDraw(window));
     }
+    costs.isPaused = false;
     layers->Destroy();
     const double ratio = Median(screen) / Median(reference);
     ratios.emplace_back(name, ratio);
