@@ -16,6 +16,9 @@ constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
 /// The first page is lower still, and is made anew at the full height once the letters outgrow it.
 constexpr int kFirstPageHeight = 512;
+/// The first page grows once its letters take this share of its height, at the start of a frame, since the
+/// letters of a new screen that find no room would keep it waiting for the taller page.
+constexpr float kGrowingShare = 0.75f;
 constexpr size_t kMostPages = 7;
 /// Clear pixels kept around a letter, of which its quad takes in one so that its edge can fade.
 constexpr int kGap = 2;
@@ -109,6 +112,11 @@ void GlyphAtlas::ForgetIfOvergrown() {
   // What has been drawn in this frame may still point at the pages.
   const bool isNewFrame = std::exchange(lastFrame_, Time::Frame()) != Time::Frame();
   if (isNewFrame) retired_.clear();
+  if (isNewFrame && pages_.size() == 1 && pages_.back()->Height() < kPageHeight &&
+      static_cast<float>(shelfY_ + shelfHeight_) >
+          kGrowingShare * static_cast<float>(pages_.back()->Height())) {
+    Grow();
+  }
   // A new window starts with none of the letters.
   if (std::ranges::any_of(pages_, &Texture::IsLost) || (isNewFrame && pages_.size() > kMostPages)) Forget();
 }

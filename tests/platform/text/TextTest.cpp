@@ -127,6 +127,29 @@ TEST_F(TextTest, LettersThatOutgrowTheFirstPageAllMoveToOneTallerPage) {
   }
 }
 
+TEST_F(TextTest, TheFirstPageGrowsAheadAsAFrameBeginsOnceItIsMostlyFull) {
+  const std::u32string_view letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const auto glyphOf = [](GlyphAtlas& atlas, char32_t character) {
+    return atlas.Get(character, FontWeight::Black, 100, 0.25f);
+  };
+  size_t fit = 0;
+  {
+    GlyphAtlas atlas;
+    const int lowHeight = glyphOf(atlas, letters[0]).page->Height();
+    while (fit + 1 < letters.size() && glyphOf(atlas, letters[fit + 1]).page->Height() == lowHeight) ++fit;
+    ASSERT_LT(fit + 1, letters.size()) << "the letters never outgrew the first page";
+  }
+  for (const size_t count : {size_t{1}, fit}) {
+    GlyphAtlas atlas;
+    for (size_t i = 0; i < count; ++i) glyphOf(atlas, letters[i]);
+    const AtlasGlyph before = glyphOf(atlas, letters[0]);
+    Step();
+    const AtlasGlyph after = glyphOf(atlas, letters[0]);
+    EXPECT_EQ(after.page->Height() > before.page->Height(), count == fit) << count << " letters";
+    EXPECT_EQ(after.box.min, before.box.min);
+  }
+}
+
 TEST_F(TextTest, AKeyedTextFollowsTheLanguageAndALiteralDoesNot) {
   Text& keyed = Make(R"(casing="Upper")");
   keyed.SetKey("Other.Chapter", 3);
