@@ -1,9 +1,12 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <optional>
 
+#include "platform/base/Global.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SpritePages.h"
 
 // A smooth edge is a fringe one pixel wide that fades to nothing, centred on the true outline.
 
@@ -190,6 +193,50 @@ class Stroke {
   bool started_ = false;
 };
 
+/// How many pixels a unit becomes along the direction that an affine map stretches most.
+float LargestStretch(const Affine& map) {
+  const float squares = glm::dot(map.x, map.x) + glm::dot(map.y, map.y);
+  const float determinant = map.Determinant();
+  return std::sqrt((squares + std::sqrt(std::max(0.0f, squares * squares - 4 * determinant * determinant))) /
+                   2);
+}
+
+/// A band with smooth sides, as one quad a segment. Its two sides fade through the edges of a page's white
+/// corner, one across each axis: the texel past the corner is clear both ways, and the page is sampled
+/// between texels, so the band is solid where both coordinates lie within the corner, and fades over the
+/// pixel nearest each side. Texture coordinates may not leave the page, which bounds its width.
+class SharpBand {
+ public:
+  /// In pixels.
+  static constexpr float kWidest = Texture::kWhiteCorner - 0.5f;
+
+  SharpBand(Painter& painter, const Texture& page)
+      : toPixels_(painter.ToPixels()),
+        mesh_(painter, &page),
+        texel_(1.0f / static_cast<float>(page.Width()), 1.0f / static_cast<float>(page.Height())) {}
+
+  void Add(Vec2 position, Vec2 normal, float width, Color color) {
+    const float pixel = 1 / std::max(glm::length(toPixels_.ApplyVector(Normalized(normal))), 1e-3f);
+    // A band thinner than a pixel is drawn a pixel wide and fainter.
+    const float half = std::max(width, pixel) / 2;
+    const Pixel shade = mesh_.Shade(color.Faded(Clamp01(width / pixel)));
+    const Vec2 outer = normal * (half + pixel / 2);
+    // From one side to the other, one coordinate leaves the corner as the other enters it.
+    constexpr float kEdge = Texture::kWhiteCorner + 0.5f;
+    const float inside = std::max(0.0f, kEdge - 2 * half / pixel - 1);
+    const int first = mesh_.Add(position - outer, shade, Vec2(kEdge, inside) * texel_);
+    mesh_.Add(position + outer, shade, Vec2(inside, kEdge) * texel_);
+    if (started_) mesh_.Quad(first - 2, first, first + 1, first - 1);
+    started_ = true;
+  }
+
+ private:
+  const Affine& toPixels_;
+  Mesh mesh_;
+  Vec2 texel_;
+  bool started_ = false;
+};
+
 void AddArc(Painter& painter, Stroke& stroke, Vec2 centre, float radius, float width, float startDegrees,
             float sweepDegrees, Color color) {
   const int segments = SegmentsFor((radius + width / 2) * painter.PixelsPerUnit(), sweepDegrees);
@@ -256,20 +303,50 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
   // fan of cross-sections. The first disc tells whether they are sharp enough at this size.
   const bool hasDiscEnds = capped && IsOpaque(color) && DrawDisc(points[0], Vec2(width / 2), color);
   if (hasDiscEnds) DrawDisc(points.back(), Vec2(width / 2), color);
-  Stroke stroke(*this, 0);
-  if (capped && !hasDiscEnds) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
-  for (size_t i = 0; i < (closed ? count + 1 : count); ++i) {
+  const size_t sections = closed ? count + 1 : count;
+  const auto turn = [&](size_t i, auto&& mitred, auto&& rounded) {
     const Vec2 at = points[i % count];
     const Vec2 before = closed || i > 0 ? points[(i + count - 1) % count] : at;
     const Vec2 after = closed || i + 1 < count ? points[(i + 1) % count] : at;
     const Vec2 in = Normalized(at - before);
     const Vec2 out = Normalized(after - at);
-    if (glm::dot(in, out) > kSharpestMitredTurn) {
-      stroke.Add(at, MitreNormal(before, at, after), width, color);
-    } else {
-      for (const Vec2 along : {in, Normalized(in + out), out})
-        stroke.Add(at, Perpendicular(along), width, color);
+    glm::dot(in, out) > kSharpestMitredTurn ? mitred(at, MitreNormal(before, at, after))
+                                            : rounded(at, in, out);
+  };
+  if (disc_ && (!capped || hasDiscEnds) && width * LargestStretch(ToPixels()) <= SharpBand::kWidest) {
+    // A quad a segment, but for the fans of cross-sections that round its sharp corners.
+    const Texture& page = *Global<SpritePages>().Place(disc_->images.front(), IsGreyed()).texture;
+    std::optional<SharpBand> band;
+    for (size_t i = 0; i < sections; ++i) {
+      turn(
+          i,
+          [&](Vec2 at, Vec2 normal) {
+            if (!band) band.emplace(*this, page);
+            band->Add(at, normal, width, color);
+          },
+          [&](Vec2 at, Vec2 in, Vec2 out) {
+            if (band) band->Add(at, Perpendicular(in), width, color);
+            band.reset();
+            {
+              Stroke fan(*this, 0);
+              for (const Vec2 along : {in, Normalized(in + out), out})
+                fan.Add(at, Perpendicular(along), width, color);
+            }
+            band.emplace(*this, page);
+            band->Add(at, Perpendicular(out), width, color);
+          });
     }
+    return;
+  }
+  Stroke stroke(*this, 0);
+  if (capped && !hasDiscEnds) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
+  for (size_t i = 0; i < sections; ++i) {
+    turn(
+        i, [&](Vec2 at, Vec2 normal) { stroke.Add(at, normal, width, color); },
+        [&](Vec2 at, Vec2 in, Vec2 out) {
+          for (const Vec2 along : {in, Normalized(in + out), out})
+            stroke.Add(at, Perpendicular(along), width, color);
+        });
   }
   if (capped && !hasDiscEnds) {
     stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));

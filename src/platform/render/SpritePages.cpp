@@ -63,8 +63,7 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
     return true;
   };
   if (IsLarge(image)) {
-    placeOn(large_.emplace_back(image.width + Texture::kWhiteCorner,
-                                std::max(image.height, Texture::kWhiteCorner)));
+    placeOn(large_.emplace_back(image.width + kCornerRoom, std::max(image.height, kCornerRoom)));
   } else if (std::ranges::none_of(shared_, placeOn)) {
     placeOn(AddSharedPage(image.height));
   }
@@ -152,8 +151,8 @@ std::optional<Texture::Patch> SpritePages::Page::Take(const SpriteImage& image) 
   const int width = texture.Width();
   const int height = texture.Height();
   if (outline.empty()) {
-    outline.push_back({0, Texture::kWhiteCorner, Texture::kWhiteCorner});
-    outline.push_back({Texture::kWhiteCorner, 0, width - Texture::kWhiteCorner});
+    outline.push_back({0, kCornerRoom, kCornerRoom});
+    outline.push_back({kCornerRoom, 0, width - kCornerRoom});
   }
   // Each image goes where its bottom is highest, at the left end of a segment, and then where it leaves the
   // narrowest segment behind, so that the page fills from the top whatever the sizes that come.

@@ -15,8 +15,11 @@ namespace ink {
 /// call. A large image gets a page of its own.
 class SpritePages {
  public:
+  /// The white corner of a page and a clear texel around it, which no image takes, so that a smooth band can
+  /// fade through the corner's edges.
+  static constexpr int kCornerRoom = Texture::kWhiteCorner + 1;
   /// Of an image, in pixels: what every graphics device can hold.
-  static constexpr int kLongestSide = 4096 - Texture::kWhiteCorner;
+  static constexpr int kLongestSide = 4096 - kCornerRoom;
   /// Of a shared page, in pixels.
   static constexpr int kPageWidth = 2048;
   static constexpr int kPageHeight = 1536;

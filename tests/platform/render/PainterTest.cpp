@@ -156,6 +156,42 @@ TEST_F(PainterTest, AnOpaqueLineEndsInDiscsAsRoundAsItsFannedEndsForFewerTriangl
   EXPECT_EQ(Cost().triangles + 2 * (24 - 2), fanTriangles);
 }
 
+TEST_F(PainterTest, AThinBandIsAQuadASegmentAndLooksAsItsCrossSectionsDo) {
+  AddSketch([sprite = Framed()](Painter& painter) {
+    // An opaque picture that the page packs as near its white corner as it may.
+    painter.DrawSprite(sprite, {{-300, -200}, {-200, -100}});
+    painter.Scale(Vec2(1 / painter.PixelsPerUnit()));
+    std::array<Vec2, 40> round;
+    for (size_t i = 0; i < round.size(); ++i) round[i] = Direction(9.0f * static_cast<float>(i)) * 50.0f;
+    const std::array<Vec2, 5> spikes{{{0, 0}, {60, 0}, {10, 20}, {60, 40}, {0, 40}}};
+    for (const auto& [x, width] : {std::pair{-240.0f, 0.6f}, {-120.0f, 1.7f}, {0.0f, 3.4f}}) {
+      const Painter::Scope scope(painter);
+      painter.Translate({x, 60});
+      painter.Polyline(round, width, Color::White(), true);
+      painter.Polyline(spikes, width, Color::Rgb(kRed), true);
+      // Squeezed, and see-through.
+      painter.Translate({0, -150});
+      painter.Scale({1, 0.6f});
+      painter.Polyline(round, width, Color::Rgb(kWhite, 0.5f), true);
+    }
+  });
+  Shoot();
+  const Bitmap sections = frame;
+  const size_t sectionTriangles = Cost().triangles;
+  Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Shoot();
+  EXPECT_LT(Cost().triangles * 2, sectionTriangles);
+  EXPECT_EQ(Cost().drawCalls, 1u);
+  int worst = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    const Pixel a = frame.pixels[i], b = sections.pixels[i];
+    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  // A squeezed band's sides fade over a pixel along its normals, which its segments share in either case but
+  // interpolate a little differently; the rest differs only by the rounding of the page's sampling.
+  EXPECT_LE(worst, 8);
+}
+
 TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
   struct Case {
     const char* what;
