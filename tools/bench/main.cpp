@@ -319,7 +319,9 @@ void MeasureMenus(Driver& driver) {
   // The menu is on the screen before anything is opened from it, as it is for a player.
   window.DrawAndWait();
   FrameCosts costs(driver, window);
-  constexpr int kDraws = 5;
+  // The heaviest is the largest of many medians, so each must be steady: a median of nine is seldom moved by
+  // a hiccup of the machine, where one of five often is.
+  constexpr int kDraws = 9;
   std::vector<std::pair<std::string, double>> ratios;
   std::string heaviest;
   double heaviestRatio = 0, heaviestMs = 0, layersMs = 0;
