@@ -67,6 +67,9 @@ struct Sprite {
 /// Fills `image`'s cells from the runs of non-empty cells along each row of a grid over it, from the top:
 /// the row, the first cell and the cell after the last. False if a run lies outside the grid.
 bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs);
+/// Fills `image`'s cells from a convex polygon around all that it holds, with corners from 0 to 1 over it,
+/// y up, as a fan about its middle. False if it is not a polygon within the image.
+bool SetOutline(SpriteImage& image, std::span<const Vec2> corners);
 
 namespace Sprites {
 
