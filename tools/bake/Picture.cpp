@@ -258,8 +258,22 @@ std::vector<std::string> StoreBands(const Surface& image, const std::string& nam
   return bands;
 }
 
+/// The index's `solid` line if the middle of a nine-slice, with filtering's reach around it, is opaque in
+/// this copy. `slice` holds the borders as shares of the sprite: left, top, right, bottom.
+std::string SolidLine(const Surface& image, const std::array<double, 4>& slice) {
+  if (slice == std::array<double, 4>{}) return {};
+  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  const int left = static_cast<int>(std::floor(slice[0] * width)) - kMargin;
+  const int top = static_cast<int>(std::floor(slice[1] * height)) - kMargin;
+  const int right = width - static_cast<int>(std::floor(slice[2] * width)) + kMargin;
+  const int bottom = height - static_cast<int>(std::floor(slice[3] * height)) + kMargin;
+  if (right <= left || bottom <= top) return {};
+  return image.IsOpaque({left + kMargin, top + kMargin, right - left, bottom - top}) ? "solid\n" : "";
+}
+
 /// Stores the images, and returns their lines of the index.
-std::string StoreImages(const Surface& whole, bool tiled, const std::string& digest, const Cache& cache) {
+std::string StoreImages(const Surface& whole, bool tiled, const std::array<double, 4>& slice,
+                        const std::string& digest, const Cache& cache) {
   const double width = whole.Width();
   const double height = whole.Height();
   // Large pictures are scenery: mostly empty, and never seen much smaller.
@@ -276,11 +290,18 @@ std::string StoreImages(const Surface& whole, bool tiled, const std::string& dig
                          fmt::join(covered, " "));
     const std::string cells = CellLine(image);
     lines += cells.empty() ? OutlineLine(image) : cells;
+    if (!isLarge) lines += SolidLine(image, slice);
     if (bands.size() > 1) lines += fmt::format("bands {} {}\n", BandRows(image), fmt::join(bands, " "));
     copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
     if (std::min(copy.width, copy.height) < kSmallestCopy) break;
   }
   return lines;
+}
+
+/// The borders of a nine-slice as shares of its size: left, top, right, bottom.
+std::array<double, 4> SliceShares(const Source& source) {
+  return {source.slice[0] / source.size[0], source.slice[1] / source.size[1],
+          source.slice[2] / source.size[0], source.slice[3] / source.size[1]};
 }
 
 }  // namespace
@@ -292,9 +313,9 @@ void Picture::Bake(const Cache& cache) const {
   if (IsCached(cache)) return;
   Source source{file_, content_};
   const Surface whole = Render(source);
-  const std::string entry =
-      fmt::format("{} {} {}\n{}", fmt::join(source.size, " "), fmt::join(source.pivot, " "),
-                  fmt::join(source.slice, " "), StoreImages(whole, source.tiled, digest_, cache));
+  const std::string entry = fmt::format(
+      "{} {} {}\n{}", fmt::join(source.size, " "), fmt::join(source.pivot, " "), fmt::join(source.slice, " "),
+      StoreImages(whole, source.tiled, SliceShares(source), digest_, cache));
   cache.Store(EntryName(), [&](const fs::path& draft) { WriteFile(draft, entry); });
 }
 

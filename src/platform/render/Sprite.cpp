@@ -100,6 +100,8 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
       if (!ReadOutline(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged outline of \"{}\"", file.string(), sprite->name));
       }
+    } else if (word == "solid" && sprite && !sprite->images.empty()) {
+      sprite->images.back().isSolidMiddle = true;
     } else if (word == "bands" && sprite && !sprite->images.empty()) {
       if (!ReadBands(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged bands of \"{}\"", file.string(), sprite->name));

@@ -43,6 +43,8 @@ struct SpriteImage {
   /// empty if the whole of it is. Neighbouring triangles share their corners, so no seam can open.
   std::vector<Vec2> cellCorners;
   std::vector<int> cellTriangles;
+  /// Whether the middle of a nine-slice is opaque, as far as filtering reaches around it.
+  bool isSolidMiddle = false;
   /// A large copy is stored in bands of `bandRows` rows, top first, so that they can be read at once; the
   /// first is `file`. Empty when `file` holds the whole of it.
   std::vector<std::filesystem::path> bands;

@@ -407,6 +407,35 @@ TEST_F(PainterTest, AnOpaqueRectangleLeavesOutWhatItHidesAndNothingElse) {
   EXPECT_GT(Cost().drawCalls, 1u);
 }
 
+TEST_F(PainterTest, TheOpaqueMiddleOfANineSliceHidesWhatLiesBehindItAndNothingElse) {
+  // A translucent border around an opaque middle, over a disc that shows through the border.
+  Bitmap bitmap(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool middle = x >= 8 && x < 32 && y >= 8 && y < 32;
+      bitmap.At(x, y) = middle ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 128};
+    }
+  }
+  Sprite panel = SpriteOf(folder.Path() / "panel.png", bitmap);
+  panel.border = {12, 12, 12, 12};
+  float opacity = 1;
+  AddSketch([&](Painter& painter) {
+    painter.Circle({0, 0}, 360, Color::Rgb(0x00ff00));
+    painter.DrawSliced(panel, {{-500, -300}, {500, 300}}, Color::White().Faded(opacity), 4);
+  });
+  for (const float each : {1.0f, 0.5f}) {
+    opacity = each;
+    panel.images.front().isSolidMiddle = false;
+    Shoot();
+    const Bitmap expected = frame;
+    const size_t calls = Cost().drawCalls;
+    panel.images.front().isSolidMiddle = true;
+    Shoot();
+    EXPECT_LE(WorstDifference(frame, expected), 1) << each;
+    EXPECT_EQ(Cost().drawCalls > calls, each == 1) << each;
+  }
+}
+
 TEST_F(PainterTest, OnlyWhatIsOpaqueAndUprightHidesTheFrameBeneath) {
   constexpr int kGrey = 0x808080;
   struct Case {
