@@ -114,7 +114,7 @@ Rect Painter::Hidden(const Rect& rect, float opacity) const {
 void Painter::Cover(const Rect& rect, Color color, float leastShare) {
   const Rect hidden = Hidden(rect, color.a).Intersection(state_.clip);
   if (!hidden.IsEmpty() &&
-      hidden.Width() * hidden.Height() >= leastShare * state_.clip.Width() * state_.clip.Height()) {
+      hidden.Width() * hidden.Height() >= leastShare * viewport_.Width() * viewport_.Height()) {
     list_.Hide(hidden, state_.clip);
   }
 }

@@ -12,8 +12,8 @@ const Rect kWhole{{0, 0}, {1, 1}};
 /// A copy may be magnified this little before the next sharper one is taken.
 constexpr float kSharpEnough = 0.95f;
 constexpr int kMostTiles = 4096;
-/// The share of the clip that the opaque middle of a nine-slice must hide for it to leave out what lies
-/// behind.
+/// The share of the picture that the opaque middle of a nine-slice must hide for it to leave out what lies
+/// behind: cards in a list are smaller.
 constexpr float kLeastSolidMiddle = 1.0f / 4;
 
 /// An image as it lies on a page in this frame.
