@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,6 +39,10 @@ constexpr int kCellPixels = 32;
 constexpr double kFineCellShare = 0.5;
 /// Cells are worth drawing apart only if this share of the copy or more is empty.
 constexpr double kLeastSaving = 0.2;
+/// A copy whose cells would save too little, such as a round glow, is drawn as a polygon of this many sides
+/// around what it holds, if that leaves out this share of it or more.
+constexpr int kOutlineSides = 16;
+constexpr double kLeastOutlineSaving = 0.1;
 /// A file is read from start to end by one thread, so a copy of more pixels than this is stored in bands of
 /// rows, each of about this many, which the game reads at once.
 constexpr int kBandPixels = 1 << 17;
@@ -172,6 +177,69 @@ std::string CellLine(const Surface& image) {
   return line + "\n";
 }
 
+using Point = std::array<double, 2>;
+
+double Dot(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1]; }
+
+/// The part of the convex polygon `points` on the side of the line `normal . p = reach` that `normal` points
+/// away from.
+std::vector<Point> ClipPolygon(const std::vector<Point>& points, const Point& normal, double reach) {
+  std::vector<Point> kept;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point& from = points[i];
+    const Point& to = points[(i + 1) % points.size()];
+    const double a = Dot(normal, from) - reach, b = Dot(normal, to) - reach;
+    if (a <= 0) kept.push_back(from);
+    if ((a < 0) != (b < 0) && a != b) {
+      const double t = a / (a - b);
+      kept.push_back({from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t});
+    }
+  }
+  return kept;
+}
+
+double PolygonArea(const std::vector<Point>& points) {
+  double twice = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point& a = points[i];
+    const Point& b = points[(i + 1) % points.size()];
+    twice += a[0] * b[1] - b[0] * a[1];
+  }
+  return std::abs(twice) / 2;
+}
+
+/// The index's `outline` line: the polygon of `kOutlineSides` sides that bounds all pixels of the copy
+/// within filtering's reach, cut to the copy, or nothing if it would leave out little.
+std::string OutlineLine(const Surface& image) {
+  const double width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  if (std::min(width, height) < kSmallestCut) return {};
+  // The corners of what each row holds, grown by the margin, in pixels from the top left within it.
+  std::vector<Point> held;
+  for (int y = 0; y < image.Height(); ++y) {
+    int left = 0;
+    while (left < image.Width() && image.IsClear({left, y, 1, 1})) ++left;
+    if (left == image.Width()) continue;
+    int right = image.Width() - 1;
+    while (image.IsClear({right, y, 1, 1})) --right;
+    for (const double x : {left - 2.0 * kMargin, right + 1.0}) {
+      for (const double row : {y - 2.0 * kMargin, y + 1.0}) held.push_back({x, row});
+    }
+  }
+  if (held.empty()) return {};
+  std::vector<Point> polygon{{0, 0}, {width, 0}, {width, height}, {0, height}};
+  for (int side = 0; side < kOutlineSides; ++side) {
+    const double angle = 2 * std::numbers::pi * side / kOutlineSides;
+    const Point normal{std::cos(angle), std::sin(angle)};
+    double reach = Dot(normal, held.front());
+    for (const Point& point : held) reach = std::max(reach, Dot(normal, point));
+    polygon = ClipPolygon(polygon, normal, reach);
+  }
+  if (polygon.size() < 3 || PolygonArea(polygon) > (1 - kLeastOutlineSaving) * width * height) return {};
+  std::string line = fmt::format("outline {}", polygon.size());
+  for (const auto& [x, y] : polygon) line += fmt::format(" {:.5f} {:.5f}", x / width, 1 - y / height);
+  return line + "\n";
+}
+
 int BandRows(const Surface& image) { return std::max(1, kBandPixels / image.Width()); }
 
 /// Stores the image as one file, or in bands if it is large, and returns the names of the files, top first.
@@ -190,8 +258,22 @@ std::vector<std::string> StoreBands(const Surface& image, const std::string& nam
   return bands;
 }
 
+/// The index's `solid` line if the middle of a nine-slice, with filtering's reach around it, is opaque in
+/// this copy. `slice` holds the borders as shares of the sprite: left, top, right, bottom.
+std::string SolidLine(const Surface& image, const std::array<double, 4>& slice) {
+  if (slice == std::array<double, 4>{}) return {};
+  const int width = image.Width() - 2 * kMargin, height = image.Height() - 2 * kMargin;
+  const int left = static_cast<int>(std::floor(slice[0] * width)) - kMargin;
+  const int top = static_cast<int>(std::floor(slice[1] * height)) - kMargin;
+  const int right = width - static_cast<int>(std::floor(slice[2] * width)) + kMargin;
+  const int bottom = height - static_cast<int>(std::floor(slice[3] * height)) + kMargin;
+  if (right <= left || bottom <= top) return {};
+  return image.IsOpaque({left + kMargin, top + kMargin, right - left, bottom - top}) ? "solid\n" : "";
+}
+
 /// Stores the images, and returns their lines of the index.
-std::string StoreImages(const Surface& whole, bool tiled, const std::string& digest, const Cache& cache) {
+std::string StoreImages(const Surface& whole, bool tiled, const std::array<double, 4>& slice,
+                        const std::string& digest, const Cache& cache) {
   const double width = whole.Width();
   const double height = whole.Height();
   // Large pictures are scenery: mostly empty, and never seen much smaller.
@@ -206,12 +288,20 @@ std::string StoreImages(const Surface& whole, bool tiled, const std::string& dig
     const std::vector<std::string> bands = StoreBands(image, fmt::format("{}-{}", digest, level), cache);
     lines += fmt::format("image {} {} {} {} {:g}\n", bands.front(), image.Width(), image.Height(), kMargin,
                          fmt::join(covered, " "));
-    lines += CellLine(image);
+    const std::string cells = CellLine(image);
+    lines += cells.empty() ? OutlineLine(image) : cells;
+    if (!isLarge) lines += SolidLine(image, slice);
     if (bands.size() > 1) lines += fmt::format("bands {} {}\n", BandRows(image), fmt::join(bands, " "));
     copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
     if (std::min(copy.width, copy.height) < kSmallestCopy) break;
   }
   return lines;
+}
+
+/// The borders of a nine-slice as shares of its size: left, top, right, bottom.
+std::array<double, 4> SliceShares(const Source& source) {
+  return {source.slice[0] / source.size[0], source.slice[1] / source.size[1],
+          source.slice[2] / source.size[0], source.slice[3] / source.size[1]};
 }
 
 }  // namespace
@@ -223,9 +313,9 @@ void Picture::Bake(const Cache& cache) const {
   if (IsCached(cache)) return;
   Source source{file_, content_};
   const Surface whole = Render(source);
-  const std::string entry =
-      fmt::format("{} {} {}\n{}", fmt::join(source.size, " "), fmt::join(source.pivot, " "),
-                  fmt::join(source.slice, " "), StoreImages(whole, source.tiled, digest_, cache));
+  const std::string entry = fmt::format(
+      "{} {} {}\n{}", fmt::join(source.size, " "), fmt::join(source.pivot, " "), fmt::join(source.slice, " "),
+      StoreImages(whole, source.tiled, SliceShares(source), digest_, cache));
   cache.Store(EntryName(), [&](const fs::path& draft) { WriteFile(draft, entry); });
 }
 

@@ -21,12 +21,17 @@ class Picture {
   ///     sprite NAME WIDTH HEIGHT PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM
   ///     image FILE WIDTH HEIGHT MARGIN COVERED_LEFT COVERED_BOTTOM COVERED_RIGHT COVERED_TOP
   ///     cells COLUMNS ROWS COUNT [ROW FIRST END]...
+  ///     outline COUNT [X Y]...
+  ///     solid
   ///     bands ROWS FILE...
   ///
   /// The optional `cells` line cuts the image within its margin into a grid, and lists the runs of cells on
-  /// each row, from the top, that are not empty; `END` is the first cell after the run. The optional `bands`
-  /// line says that the image is stored in several files, top first, each of `ROWS` rows but the last, which
-  /// may have fewer; the image's `FILE` is the first of them.
+  /// each row, from the top, that are not empty; `END` is the first cell after the run. An image without
+  /// cells may have an `outline` instead: a convex polygon, with corners from 0 to 1 over the image within
+  /// its margin, y up, outside which it is clear as far as filtering reaches. A `solid` line says that the
+  /// middle of a nine-slice is opaque in that image, as far as filtering reaches around it. The optional
+  /// `bands` line says that the image is stored in several files, top first, each of `ROWS` rows but the
+  /// last, which may have fewer; the image's `FILE` is the first of them.
   std::string IndexLines(const Cache& cache) const;
 
   /// The names of its images in the cache.

@@ -66,6 +66,21 @@ bool Surface::IsClear(const Box& box) const {
   return true;
 }
 
+bool Surface::IsOpaque(const Box& box) const {
+  if (box.x < 0 || box.y < 0 || box.x + box.width > Width() || box.y + box.height > Height()) return false;
+  cairo_surface_flush(surface_.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+  const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface_.get());
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    if (std::any_of(row + box.x, row + box.x + box.width,
+                    [](std::uint32_t pixel) { return pixel >> 24 != 0xff; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Surface Surface::Resized(const Box& from, int width, int height) const {
   Surface result(width, height);
   const Context context = result.Paint();

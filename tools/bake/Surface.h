@@ -33,6 +33,8 @@ class Surface {
   Box UsedBox() const;
   /// Whether every pixel of `box` that lies on the picture is transparent.
   bool IsClear(const Box& box) const;
+  /// Whether every pixel of `box` lies on the picture and is opaque.
+  bool IsOpaque(const Box& box) const;
   /// The part `box`, pixel for pixel.
   Surface Cropped(const Box& box) const;
   /// The part `from`, resampled to the given size.

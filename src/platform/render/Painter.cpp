@@ -111,6 +111,14 @@ Rect Painter::Hidden(const Rect& rect, float opacity) const {
   return {glm::ceil(pixels.min - 0.5f + kSpare), glm::floor(pixels.max - 0.5f - kSpare) + 1.0f};
 }
 
+void Painter::Cover(const Rect& rect, Color color, float leastShare) {
+  const Rect hidden = Hidden(rect, color.a).Intersection(state_.clip);
+  if (!hidden.IsEmpty() &&
+      hidden.Width() * hidden.Height() >= leastShare * viewport_.Width() * viewport_.Height()) {
+    list_.Hide(hidden, state_.clip);
+  }
+}
+
 bool Painter::IsShade(const Rect& rect, float opacity) const {
   // What shows through it at most, about a tenth, is faint enough that nobody sees it keep still.
   constexpr float kLeastShade = 0.9f;

@@ -120,6 +120,9 @@ class Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = kUntinted);
   /// Nine-slice: the borders keep their size (times `borderScale`), and shrink if `rect` is too small.
   void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = kUntinted, float borderScale = 1);
+  /// Leaves out what was drawn before under `rect`, if it is upright, `color` opaque, and it hides at least
+  /// `leastShare` of the viewport: for a picture drawn next that is opaque there.
+  void Cover(const Rect& rect, Color color, float leastShare);
   /// The first `amount` (0 to 1) of what `DrawSliced` draws, cut off straight.
   void DrawBar(const Sprite& sprite, const Rect& rect, FillOrigin origin, float amount,
                Color color = kUntinted, float borderScale = 1);

@@ -357,6 +357,15 @@ void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool r
   if (points.size() < 2) return;
   const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
   if (!IsBandVisible(*this, BoundsOf(points, &RibbonPoint::position), widest)) return;
+  if (disc_ && softness <= 0 && !roundEnds && widest * LargestStretch(ToPixels()) <= SharpBand::kWidest) {
+    // A thin hard band, such as a seam, is one quad a segment: its three long slivers a segment touched
+    // the same blocks of pixels three times over.
+    SharpBand band(*this, *Global<SpritePages>().Place(disc_->images.front(), IsGreyed()).texture);
+    for (size_t i = 0; i < points.size(); ++i) {
+      band.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
+    }
+    return;
+  }
   Stroke stroke(*this, softness);
   if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
   for (size_t i = 0; i < points.size(); ++i) {

@@ -12,6 +12,9 @@ const Rect kWhole{{0, 0}, {1, 1}};
 /// A copy may be magnified this little before the next sharper one is taken.
 constexpr float kSharpEnough = 0.95f;
 constexpr int kMostTiles = 4096;
+/// The share of the picture that the opaque middle of a nine-slice must hide for it to leave out what lies
+/// behind: cards in a list are smaller.
+constexpr float kLeastSolidMiddle = 1.0f / 4;
 
 /// An image as it lies on a page in this frame.
 struct PlacedImage {
@@ -98,6 +101,11 @@ void DrawSlices(Painter& painter, const Sprite& sprite, const Rect& rect, const 
   const PlacedImage image = ImageFor(painter, sprite, scale);
   const std::array from{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
   const std::array to{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+  // An opaque middle as large as a dialog's panel hides what lies behind it. A smaller one would save less
+  // than the draw calls cost, since what lies behind is drawn in parts around it.
+  if (image.image->isSolidMiddle) {
+    painter.Cover(Rect{to[1], to[2]}.Intersection(window), color, kLeastSolidMiddle);
+  }
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};

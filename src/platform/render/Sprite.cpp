@@ -1,5 +1,6 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -63,6 +64,16 @@ bool ReadCells(std::istream& index, SpriteImage& image) {
   return !index.fail() && SetCells(image, columns, rows, runs);
 }
 
+bool ReadOutline(std::istream& index, SpriteImage& image) {
+  size_t count = 0;
+  index >> count;
+  constexpr size_t kMostCorners = 256;
+  if (index.fail() || count > kMostCorners) return false;
+  std::vector<Vec2> corners(count);
+  for (Vec2& corner : corners) index >> corner.x >> corner.y;
+  return !index.fail() && SetOutline(image, corners);
+}
+
 bool ReadBands(std::istream& index, SpriteImage& image) {
   std::string line;
   std::getline(index, line);
@@ -85,6 +96,12 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
       if (!ReadCells(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged cells of \"{}\"", file.string(), sprite->name));
       }
+    } else if (word == "outline" && sprite && !sprite->images.empty()) {
+      if (!ReadOutline(index, sprite->images.back())) {
+        throw ContentError(fmt::format("{}: damaged outline of \"{}\"", file.string(), sprite->name));
+      }
+    } else if (word == "solid" && sprite && !sprite->images.empty()) {
+      sprite->images.back().isSolidMiddle = true;
     } else if (word == "bands" && sprite && !sprite->images.empty()) {
       if (!ReadBands(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged bands of \"{}\"", file.string(), sprite->name));
@@ -123,6 +140,24 @@ Atlas& AtlasNamed(std::string_view name) {
 }
 
 }  // namespace
+
+bool SetOutline(SpriteImage& image, std::span<const Vec2> corners) {
+  image.cellCorners.clear();
+  image.cellTriangles.clear();
+  const auto isInside = [](Vec2 corner) {
+    return glm::all(glm::greaterThanEqual(corner, Vec2(0))) && glm::all(glm::lessThanEqual(corner, Vec2(1)));
+  };
+  if (corners.size() < 3 || !std::ranges::all_of(corners, isInside)) return false;
+  // About its middle, so that no triangle is a sliver along an edge.
+  Vec2 middle(0);
+  for (const Vec2 corner : corners) middle += corner;
+  image.cellCorners.push_back(middle / static_cast<float>(corners.size()));
+  image.cellCorners.insert(image.cellCorners.end(), corners.begin(), corners.end());
+  const int count = static_cast<int>(corners.size());
+  for (int i = 1; i <= count; ++i)
+    image.cellTriangles.insert(image.cellTriangles.end(), {0, i, i % count + 1});
+  return true;
+}
 
 bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs) {
   image.cellCorners.clear();

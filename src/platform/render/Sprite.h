@@ -43,6 +43,8 @@ struct SpriteImage {
   /// empty if the whole of it is. Neighbouring triangles share their corners, so no seam can open.
   std::vector<Vec2> cellCorners;
   std::vector<int> cellTriangles;
+  /// Whether the middle of a nine-slice is opaque, as far as filtering reaches around it.
+  bool isSolidMiddle = false;
   /// A large copy is stored in bands of `bandRows` rows, top first, so that they can be read at once; the
   /// first is `file`. Empty when `file` holds the whole of it.
   std::vector<std::filesystem::path> bands;
@@ -67,6 +69,9 @@ struct Sprite {
 /// Fills `image`'s cells from the runs of non-empty cells along each row of a grid over it, from the top:
 /// the row, the first cell and the cell after the last. False if a run lies outside the grid.
 bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs);
+/// Fills `image`'s cells from a convex polygon around all that it holds, with corners from 0 to 1 over it,
+/// y up, as a fan about its middle. False if it is not a polygon within the image.
+bool SetOutline(SpriteImage& image, std::span<const Vec2> corners);
 
 namespace Sprites {
 

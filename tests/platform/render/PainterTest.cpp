@@ -263,6 +263,16 @@ TEST_F(PainterTest, GreyingReachesTheTexture) {
   EXPECT_EQ(At(-15, 0), 0x4c4c4c);
 }
 
+/// A sprite of one design unit a pixel, saved with its transparency, which a screenshot does not keep.
+Sprite SpriteOf(const std::filesystem::path& file, Bitmap& bitmap) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                         bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  EXPECT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
+  return *Sprites::FromFile(file);
+}
+
 /// A staircase of opaque green on a 64 pixel square grid of 4 by 4 cells, and the runs of its cells. Each run
 /// keeps clear of its edges by more than filtering reaches, as the baked cells do.
 Sprite Staircase(const std::filesystem::path& folder) {
@@ -274,15 +284,20 @@ Sprite Staircase(const std::filesystem::path& folder) {
       for (int x = first * kCell + kInset; x < end * kCell - kInset; ++x) bitmap.At(x, y) = {0, 200, 0, 255};
     }
   }
-  // With its transparency, which a screenshot does not keep.
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kSide, kSide, 32, kSide * 4,
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  EXPECT_EQ(IMG_SavePNG(surface.get(), (folder / "staircase.png").c_str()), 0);
-  Sprite sprite = *Sprites::FromFile(folder / "staircase.png");
+  Sprite sprite = SpriteOf(folder / "staircase.png", bitmap);
   EXPECT_TRUE(SetCells(sprite.images.front(), 4, 4, runs));
   return sprite;
+}
+
+/// The difference in red or green at the worst pixel. The texture is sampled at points that may round
+/// differently, but a crack or a lost corner would show the background.
+int WorstDifference(const Bitmap& frame, const Bitmap& expected) {
+  int worst = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    worst = std::max({worst, std::abs(frame.pixels[i].g - expected.pixels[i].g),
+                      std::abs(frame.pixels[i].r - expected.pixels[i].r)});
+  }
+  return worst;
 }
 
 TEST_F(PainterTest, EmptyCellsAreLeftOutWithoutASeam) {
@@ -301,13 +316,48 @@ TEST_F(PainterTest, EmptyCellsAreLeftOutWithoutASeam) {
   shown = &cut;
   Shoot();
   EXPECT_GT(Cost().triangles, 16u);
-  // The texture is sampled at points that may round differently, but a crack would show the background.
-  int worst = 0;
-  for (size_t i = 0; i < frame.pixels.size(); ++i) {
-    worst = std::max({worst, std::abs(frame.pixels[i].g - expected.pixels[i].g),
-                      std::abs(frame.pixels[i].r - expected.pixels[i].r)});
+  EXPECT_LE(WorstDifference(frame, expected), 2);
+}
+
+TEST_F(PainterTest, AnOutlinedSpriteDrawsOnlyWhatLiesInsideItsOutline) {
+  // A green disc, and a red dot in each corner, which the octagon around the disc leaves out.
+  constexpr int kSide = 64;
+  Bitmap bitmap(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(kSide / 2);
+      const float corner = std::min(std::abs(offset.x), std::abs(offset.y));
+      if (glm::length(offset) < 24) bitmap.At(x, y) = {0, 200, 0, 255};
+      if (corner > 28) bitmap.At(x, y) = {255, 0, 0, 255};
+    }
   }
-  EXPECT_LE(worst, 2);
+  Sprite outlined = SpriteOf(folder.Path() / "disc.png", bitmap);
+  const Sprite whole = outlined;
+  constexpr float kNear = 0.3f, kFar = 0.7f;
+  const std::array octagon{Vec2(kNear, 0), Vec2(kFar, 0),  Vec2(1, kNear), Vec2(1, kFar),
+                           Vec2(kFar, 1),  Vec2(kNear, 1), Vec2(0, kFar),  Vec2(0, kNear)};
+  ASSERT_TRUE(SetOutline(outlined.images.front(), octagon));
+
+  const Sprite* shown = &whole;
+  AddSketch([&shown](Painter& painter) {
+    painter.Rotate(17);
+    painter.DrawSprite(*shown, {{-100, -100}, {100, 100}});
+  });
+  Shoot();
+  Bitmap expected = frame;
+  shown = &outlined;
+  Shoot();
+  EXPECT_NE(WorstDifference(frame, expected), 0);
+  // Without the red corners the two are the same.
+  for (Pixel& pixel : expected.pixels) {
+    if (pixel.r > pixel.g) pixel = frame.pixels[&pixel - expected.pixels.data()];
+  }
+  EXPECT_LE(WorstDifference(frame, expected), 2);
+  EXPECT_GT(std::ranges::count_if(frame.pixels, [](const Pixel& pixel) { return pixel.g > 150; }), 10000);
+
+  for (const auto& bad : {std::vector<Vec2>{{0, 0}, {1, 0}}, std::vector<Vec2>{{0, 0}, {1.5f, 0}, {1, 1}}}) {
+    EXPECT_FALSE(SetOutline(outlined.images.front(), bad));
+  }
 }
 
 TEST(SpriteCells, TrianglesCoverTheRunsAndMeetOnlyAtCorners) {
@@ -355,6 +405,35 @@ TEST_F(PainterTest, AnOpaqueRectangleLeavesOutWhatItHidesAndNothingElse) {
   };
   for (const auto& [x, y, color] : cases) EXPECT_EQ(At(x, y), color) << x << ", " << y;
   EXPECT_GT(Cost().drawCalls, 1u);
+}
+
+TEST_F(PainterTest, TheOpaqueMiddleOfANineSliceHidesWhatLiesBehindItAndNothingElse) {
+  // A translucent border around an opaque middle, over a disc that shows through the border.
+  Bitmap bitmap(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool middle = x >= 8 && x < 32 && y >= 8 && y < 32;
+      bitmap.At(x, y) = middle ? Pixel{0, 0, 255, 255} : Pixel{255, 0, 0, 128};
+    }
+  }
+  Sprite panel = SpriteOf(folder.Path() / "panel.png", bitmap);
+  panel.border = {12, 12, 12, 12};
+  float opacity = 1;
+  AddSketch([&](Painter& painter) {
+    painter.Circle({0, 0}, 360, Color::Rgb(0x00ff00));
+    painter.DrawSliced(panel, {{-500, -300}, {500, 300}}, Color::White().Faded(opacity), 4);
+  });
+  for (const float each : {1.0f, 0.5f}) {
+    opacity = each;
+    panel.images.front().isSolidMiddle = false;
+    Shoot();
+    const Bitmap expected = frame;
+    const size_t calls = Cost().drawCalls;
+    panel.images.front().isSolidMiddle = true;
+    Shoot();
+    EXPECT_LE(WorstDifference(frame, expected), 1) << each;
+    EXPECT_EQ(Cost().drawCalls > calls, each == 1) << each;
+  }
 }
 
 TEST_F(PainterTest, OnlyWhatIsOpaqueAndUprightHidesTheFrameBeneath) {
