@@ -9,6 +9,10 @@ namespace ink {
 namespace {
 
 constexpr float kOutlineWidth = 0.55f;
+/// An opaque outline this many pixels wide hides the area's own smooth edge. Below two pixels its solid
+/// middle no longer covers all of the edge, but what shows through its fading sides moves a pixel by a
+/// quarter of a percent at most.
+constexpr float kEdgeHidingPixels = 1.8f;
 /// An outlined area is this much darker at its foot, which rounds it.
 constexpr Color kFootShade{0.76f, 0.72f, 0.84f, 1};
 
@@ -141,8 +145,8 @@ void Figure::Paint(Painter& painter, const Attachment& attachment, const Placed&
 
   switch (shape.kind) {
     case Primitive::shape: {
-      // An opaque outline two pixels wide hides the area's own smooth edge.
-      const bool isEdgeHidden = painter.IsOpaque(outline) && kOutlineWidth * painter.PixelsPerUnit() >= 2;
+      const bool isEdgeHidden =
+          painter.IsOpaque(outline) && kOutlineWidth * painter.PixelsPerUnit() >= kEdgeHidingPixels;
       painter.Polygon(points, area(attachment.color * kFootShade), color, !isEdgeHidden);
       painter.Polyline(points, kOutlineWidth, outline, true);
       break;
