@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/base/Global.h"
 #include "platform/base/Memory.h"
+#include "platform/render/Pictures.h"
 #include "platform/render/Png.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBlend.h"
@@ -239,6 +240,10 @@ void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
   Clear(device_.get(), list.background);
+  // What was recorded for the pictures' places is drawn onto their page in this frame, even when nothing
+  // shown draws from it, as when an opaque panel hides it: the recipes name pages that may be packed again
+  // before the next frame.
+  if (const Pictures* pictures = ExistingGlobal<Pictures>()) pictures->Page().Upload(device_);
   if (scene_.NeedsStill()) {
     TakeStill(list);
   } else {

@@ -4,6 +4,8 @@
 
 #include "platform/base/Global.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -104,6 +106,19 @@ TEST_F(PicturesDrawing, APictureShowsAgainAfterAnotherWindowDrewItAndClosed) {
     Shoot();
     EXPECT_EQ(At(20, 20), color);
   }
+  pictures.Give(place);
+}
+
+TEST_F(PicturesDrawing, APictureRecordedInAFrameThatDoesNotShowItIsDrawnInThatFrame) {
+  Pictures& pictures = Global<Pictures>();
+  const Pictures::Place place = *pictures.Take(64);
+  pictures.Paint(place).DrawSprite(Sprites::Get("fx/square"), place.pixels, Color::Rgb(0x00ff00));
+  // Nothing shown draws from the page, and then the page that the sprite lay on goes.
+  Shoot();
+  Global<SpritePages>().ReleaseShared();
+  AddSketch([&](Painter& painter) { painter.Quad(pictures.Page(), {{0, 0}, {40, 40}}, place.uv); });
+  Shoot();
+  EXPECT_EQ(At(20, 20), 0x00ff00);
   pictures.Give(place);
 }
 
