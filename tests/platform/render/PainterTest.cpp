@@ -52,6 +52,27 @@ TEST_F(PainterTest, ShapesSpritesAndAllBlendModesShareOneDrawCall) {
   EXPECT_EQ(Cost().drawCalls, 1u);
 }
 
+TEST_F(PainterTest, GradientsRunUpwardsOrFromLeftToRight) {
+  AddSketch([](Painter& painter) {
+    painter.VerticalGradient({{-400, -300}, {-100, 300}}, Color::Rgb(kRed), Color::Rgb(kBlue));
+    painter.HorizontalGradient({{100, -300}, {400, 300}}, Color::Rgb(kRed), Color::Rgb(kBlue));
+  });
+  Shoot();
+  const struct {
+    float x, y;
+    int color;
+  } cases[] = {
+      {-250, -299.5f, 0xfe0001}, {-250, 299.5f, 0x0100fe}, {-250, 0, 0x800080},
+      {100.5f, 0, 0xfe0001},     {399.5f, 0, 0x0100fe},    {250, 250, 0x800080},
+  };
+  for (const auto& [x, y, color] : cases) {
+    const int got = At(x, y);
+    for (const int shift : {16, 8, 0}) {
+      EXPECT_NEAR((got >> shift) & 0xff, (color >> shift) & 0xff, 2) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(PainterTest, SlicesKeepTheirBordersAndFillsStopAtTheirAmount) {
   AddSketch([sprite = Framed()](Painter& painter) {
     painter.DrawSliced(sprite, {{0, 0}, {400, 100}});
