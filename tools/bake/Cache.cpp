@@ -13,7 +13,7 @@ namespace ink::bake {
 namespace {
 
 /// Raise it when the same input is to bake differently.
-constexpr int kFormatVersion = 12;
+constexpr int kFormatVersion = 13;
 
 fs::path UserCacheFolder() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return cache;

@@ -271,6 +271,17 @@ std::string SolidLine(const Surface& image, const std::array<double, 4>& slice) 
   return image.IsOpaque({left + kMargin, top + kMargin, right - left, bottom - top}) ? "solid\n" : "";
 }
 
+/// The index's `opaque` line: how many rows of the copy within its margin, from its foot, are opaque across
+/// its whole width, margins included; or nothing if none are, or if the copy does not reach the foot or both
+/// sides of the sprite.
+std::string OpaqueLine(const Surface& image, const std::array<double, 4>& covered) {
+  if (covered[0] > 0 || covered[1] > 0 || covered[2] < 1) return {};
+  const int height = image.Height() - 2 * kMargin;
+  int rows = 0;
+  while (rows < height && image.IsOpaque({0, kMargin + height - 1 - rows, image.Width(), 1})) ++rows;
+  return rows > 0 ? fmt::format("opaque {}\n", rows) : "";
+}
+
 /// Stores the images, and returns their lines of the index.
 std::string StoreImages(const Surface& whole, bool tiled, const std::array<double, 4>& slice,
                         const std::string& digest, const Cache& cache) {
@@ -291,6 +302,7 @@ std::string StoreImages(const Surface& whole, bool tiled, const std::array<doubl
     const std::string cells = CellLine(image);
     lines += cells.empty() ? OutlineLine(image) : cells;
     if (!isLarge) lines += SolidLine(image, slice);
+    lines += OpaqueLine(image, covered);
     if (bands.size() > 1) lines += fmt::format("bands {} {}\n", BandRows(image), fmt::join(bands, " "));
     copy = {0, 0, (copy.width + 1) / 2, (copy.height + 1) / 2};
     if (std::min(copy.width, copy.height) < kSmallestCopy) break;

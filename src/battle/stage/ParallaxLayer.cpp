@@ -13,6 +13,9 @@ constexpr float kFlashSeconds = 0.6f;
 constexpr float kFlashFlickers = 2;
 /// The fill reaches this far up behind the picture, so that no hairline opens between them.
 constexpr float kFillOverlap = 2;
+/// An opaque band that hides less of the picture than this leaves what lies behind it whole: cutting that
+/// into parts would cost more draw calls than it saves.
+constexpr float kLeastHidden = 1.0f / 8;
 
 /// Wraps in double precision, so that motion stays smooth however long the game has run.
 float Travelled(float speed, float lap) { return static_cast<float>(std::fmod(Time::Now() * speed, lap)); }
@@ -70,6 +73,11 @@ void ParallaxLayer::DrawStrip(Painter& painter, Vec2 foot) const {
   const Rect view = painter.VisibleRect();
   const Vec2 size = sprite_->size;
   const float first = foot.x + std::floor((view.min.x - foot.x) / size.x) * size.x;
+  // The copies span the view, so their opaque foot hides what lies behind it from side to side.
+  if (const Vec2 band = sprite_->OpaqueBand(); band.x < band.y) {
+    painter.Cover({{view.min.x, foot.y + band.x * size.y}, {view.max.x, foot.y + band.y * size.y}},
+                  Painter::kUntinted, kLeastHidden);
+  }
   for (Vec2 corner{first, foot.y}; corner.x < view.max.x; corner.x += size.x) {
     painter.DrawSprite(*sprite_, Rect{corner, corner + size});
   }

@@ -34,6 +34,7 @@ void ShapeRenderer::Load(TemplateReader& reader) {
   reader.Read("from", from_);
   reader.Read("to", to_);
   reader.Read("corner", corner_);
+  reader.Read("sideways", isSideways_);
   if (kind == ShapeKind::Polygon) reader.Require("points", points_);
   if (kind == ShapeKind::Star)
     points_ = StarOutline(reader.Get("spikes", 5), radius, reader.Get("inner", 0.45f));
@@ -66,7 +67,8 @@ void ShapeRenderer::PaintCrescent(Painter& painter) const {
 
 void ShapeRenderer::PaintRect(Painter& painter) const {
   const Rect rect = GetNode().LocalRect();
-  corner_ > 0 ? painter.RoundedRect(rect, corner_, from_) : painter.VerticalGradient(rect, from_, to_);
+  if (corner_ > 0) return painter.RoundedRect(rect, corner_, from_);
+  isSideways_ ? painter.HorizontalGradient(rect, from_, to_) : painter.VerticalGradient(rect, from_, to_);
 }
 
 void ShapeRenderer::PaintOutline(Painter& painter) const {

@@ -31,6 +31,8 @@ class ShapeRenderer : public Graphic {
   Color from_;
   Color to_;
   float corner_ = 0;
+  /// A rectangle's gradient runs from left to right, not upwards.
+  bool isSideways_ = false;
 };
 
 }  // namespace ink

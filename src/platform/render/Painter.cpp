@@ -137,4 +137,8 @@ void Painter::VerticalGradient(const Rect& rect, Color bottom, Color top) {
   ShadeRect(rect, bottom, bottom, top, top);
 }
 
+void Painter::HorizontalGradient(const Rect& rect, Color left, Color right) {
+  ShadeRect(rect, left, right, right, left);
+}
+
 }  // namespace ink

@@ -138,6 +138,7 @@ class Painter {
   // Rectangles, with hard edges so that they can abut.
   void FillRect(const Rect& rect, Color color);
   void VerticalGradient(const Rect& rect, Color bottom, Color top);
+  void HorizontalGradient(const Rect& rect, Color left, Color right);
 
   // Smooth shapes.
   /// A straight line with round ends.

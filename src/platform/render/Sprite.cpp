@@ -102,6 +102,12 @@ void ReadIndex(std::string_view name, Atlas& atlas) {
       }
     } else if (word == "solid" && sprite && !sprite->images.empty()) {
       sprite->images.back().isSolidMiddle = true;
+    } else if (word == "opaque" && sprite && !sprite->images.empty()) {
+      SpriteImage& image = sprite->images.back();
+      index >> image.opaqueRows;
+      if (index.fail() || image.opaqueRows < 0 || image.opaqueRows > image.height - 2 * image.margin) {
+        throw ContentError(fmt::format("{}: damaged opaque rows of \"{}\"", file.string(), sprite->name));
+      }
     } else if (word == "bands" && sprite && !sprite->images.empty()) {
       if (!ReadBands(index, sprite->images.back())) {
         throw ContentError(fmt::format("{}: damaged bands of \"{}\"", file.string(), sprite->name));
@@ -157,6 +163,18 @@ bool SetOutline(SpriteImage& image, std::span<const Vec2> corners) {
   for (int i = 1; i <= count; ++i)
     image.cellTriangles.insert(image.cellTriangles.end(), {0, i, i % count + 1});
   return true;
+}
+
+Vec2 Sprite::OpaqueBand() const {
+  Vec2 band{0, images.empty() ? 0.0f : 1.0f};
+  for (const SpriteImage& image : images) {
+    // A pixel's centre within half a row of the band's ends blends with the row beyond them.
+    const float rows = static_cast<float>(image.height) - 2 * image.margin;
+    if (image.opaqueRows <= 1 || rows <= 0) return {0, 0};
+    const float row = image.covered.Height() / rows;
+    band = {std::max(band.x, row), std::min(band.y, (static_cast<float>(image.opaqueRows) - 1) * row)};
+  }
+  return band;
 }
 
 bool SetCells(SpriteImage& image, int columns, int rows, std::span<const std::array<int, 3>> runs) {

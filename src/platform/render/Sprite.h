@@ -45,6 +45,9 @@ struct SpriteImage {
   std::vector<int> cellTriangles;
   /// Whether the middle of a nine-slice is opaque, as far as filtering reaches around it.
   bool isSolidMiddle = false;
+  /// How many rows of pixels, from its foot, are opaque across the whole of its width, seams included, in a
+  /// copy that reaches the foot and both sides of the sprite.
+  int opaqueRows = 0;
   /// A large copy is stored in bands of `bandRows` rows, top first, so that they can be read at once; the
   /// first is `file`. Empty when `file` holds the whole of it.
   std::vector<std::filesystem::path> bands;
@@ -62,6 +65,10 @@ struct Sprite {
   std::vector<SpriteImage> images;  ///< Sharpest first; the smaller ones keep a shrunken sprite smooth.
 
   bool IsSliced() const { return border.left + border.top + border.right + border.bottom > 0; }
+  /// The band, as shares of its height from its foot (x the lowest, y the highest), that every copy shows
+  /// opaque across the whole of its width, as far as filtering reaches: what a strip of it hides of what lies
+  /// behind. Empty (x not below y) if there is none.
+  Vec2 OpaqueBand() const;
   /// The rectangle of the given size that has the pivot at the origin.
   Rect RectAroundPivot(Vec2 drawnSize) const { return {-pivot * drawnSize, (1.0f - pivot) * drawnSize}; }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -49,6 +50,27 @@ TEST_F(PainterTest, ShapesSpritesAndAllBlendModesShareOneDrawCall) {
   EXPECT_EQ(At(75, 50), 0x400080);
   EXPECT_EQ(At(75, 90), 0x4000ff);
   EXPECT_EQ(Cost().drawCalls, 1u);
+}
+
+TEST_F(PainterTest, GradientsRunUpwardsOrFromLeftToRight) {
+  AddSketch([](Painter& painter) {
+    painter.VerticalGradient({{-400, -300}, {-100, 300}}, Color::Rgb(kRed), Color::Rgb(kBlue));
+    painter.HorizontalGradient({{100, -300}, {400, 300}}, Color::Rgb(kRed), Color::Rgb(kBlue));
+  });
+  Shoot();
+  const struct {
+    float x, y;
+    int color;
+  } cases[] = {
+      {-250, -299.5f, 0xfe0001}, {-250, 299.5f, 0x0100fe}, {-250, 0, 0x800080},
+      {100.5f, 0, 0xfe0001},     {399.5f, 0, 0x0100fe},    {250, 250, 0x800080},
+  };
+  for (const auto& [x, y, color] : cases) {
+    const int got = At(x, y);
+    for (const int shift : {16, 8, 0}) {
+      EXPECT_NEAR((got >> shift) & 0xff, (color >> shift) & 0xff, 2) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(PainterTest, SlicesKeepTheirBordersAndFillsStopAtTheirAmount) {
@@ -357,6 +379,41 @@ TEST_F(PainterTest, AnOutlinedSpriteDrawsOnlyWhatLiesInsideItsOutline) {
 
   for (const auto& bad : {std::vector<Vec2>{{0, 0}, {1, 0}}, std::vector<Vec2>{{0, 0}, {1.5f, 0}, {1, 1}}}) {
     EXPECT_FALSE(SetOutline(outlined.images.front(), bad));
+  }
+}
+
+TEST(SpriteOpaqueBand, EveryCopyMustShowItLessTheRowThatFilteringBlendsAtEachEnd) {
+  const auto copy = [](int height, int opaqueRows, float coveredTop = 1) {
+    SpriteImage image;
+    image.height = height + 4;
+    image.margin = 2;
+    image.covered = {{0, 0}, {1, coveredTop}};
+    image.opaqueRows = opaqueRows;
+    return image;
+  };
+  const struct {
+    const char* what;
+    std::vector<SpriteImage> images;
+    Vec2 band;
+  } cases[] = {
+      {"no copies", {}, {0, 0}},
+      {"a clear foot", {copy(100, 0)}, {0, 0}},
+      {"one opaque row", {copy(100, 1)}, {0, 0}},
+      {"a foot of forty rows", {copy(100, 40)}, {0.01f, 0.39f}},
+      {"a copy trimmed at the top", {copy(100, 40, 0.5f)}, {0.005f, 0.195f}},
+      {"the smaller copy of two", {copy(100, 40), copy(50, 15)}, {0.02f, 0.28f}},
+      {"one copy without a foot", {copy(100, 40), copy(50, 0)}, {0, 0}},
+  };
+  for (const auto& [what, images, band] : cases) {
+    Sprite sprite;
+    sprite.images = images;
+    const Vec2 got = sprite.OpaqueBand();
+    if (band.x < band.y) {
+      EXPECT_NEAR(got.x, band.x, 1e-5f) << what;
+      EXPECT_NEAR(got.y, band.y, 1e-5f) << what;
+    } else {
+      EXPECT_GE(got.x, got.y) << what;
+    }
   }
 }
 
