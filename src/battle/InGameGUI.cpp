@@ -14,6 +14,7 @@
 #include "platform/base/Time.h"
 #include "platform/effects/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/text/Text.h"
@@ -60,6 +61,14 @@ void InGameGUI::Update() {
 void InGameGUI::ReadyFX() {
   PlaySound(MenuSoundIndex::FIGHT);
   skePlay->Play("fight");
+}
+
+void InGameGUI::PrepareBanners() const {
+  skePlay->GetNode().ForEachInChildren<Text>([this](const Text& text) {
+    const auto [least, most] = skePlay->WorldScaleRange(text.GetNode());
+    const float pixels = Screen::PixelsPerCanvasUnit();
+    text.Prepare(pixels * least, pixels * most);
+  });
 }
 
 Routine InGameGUI::WinFX() { return ResultFX(true); }

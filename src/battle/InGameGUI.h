@@ -24,6 +24,8 @@ class InGameGUI : public SingletonMono<InGameGUI> {
  public:
   /// The banner of the start.
   void ReadyFX();
+  /// Draws the banners' letters ahead, at every size that they zoom through.
+  void PrepareBanners() const;
   /// The knock-out banner, then the result.
   Routine WinFX();
   Routine LoseFX();

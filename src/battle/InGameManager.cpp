@@ -24,6 +24,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Template.h"
+#include "platform/text/Text.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
 
@@ -105,6 +106,7 @@ void InGameManager::OnDestroy() {
   if (GameManager* match = GameManager::Existing()) match->isInGamePlay = false;
   // What the fight packed makes room for the screens that follow, which load under their own cover.
   Sprites::ReleaseShared();
+  Text::ForgetPrepared();
 }
 
 void InGameManager::InitBattle() {
@@ -114,6 +116,8 @@ void InGameManager::InitBattle() {
   CreatePlayer();
   CreateNpc();
   PreloadMoves();
+  // The banners zoom in from several times their size, as large as letters are kept.
+  gui_->PrepareBanners();
   camera_->SetP(playerP1->GetNode(), npcP2->GetNode());
   camera_->Flash();
 }

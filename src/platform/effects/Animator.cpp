@@ -1,5 +1,8 @@
 #include "platform/effects/Animator.h"
 
+#include <cmath>
+#include <optional>
+
 #include "platform/base/Assets.h"
 #include "platform/scene/TemplateReader.h"
 
@@ -20,6 +23,30 @@ bool Animator::HasState(std::string_view state) const {
 }
 
 float Animator::Length(std::string_view state) { return State(state).length; }
+
+std::pair<float, float> Animator::WorldScaleRange(const Node& node) const {
+  const auto magnitude = [](Vec2 scale) { return std::sqrt(std::abs(scale.x * scale.y)); };
+  const Node* top = &GetNode();
+  const Node* above = top->Parent();
+  const float outside = above ? magnitude(above->WorldScale()) : 1;
+  std::pair range(outside, outside);
+  for (const Node* each = &node; each; each = each == top ? nullptr : each->Parent()) {
+    std::optional<std::pair<float, float>> keyed;
+    for (const NodeClip& clip : clips_) {
+      for (const NodeTrack& track : clip.tracks) {
+        const auto scales = track.Target() == each ? track.ScaleRange() : std::nullopt;
+        if (!scales) continue;
+        keyed =
+            keyed ? std::pair(std::min(keyed->first, scales->first), std::max(keyed->second, scales->second))
+                  : *scales;
+      }
+    }
+    const float present = magnitude(each->Scale());
+    const auto [least, most] = keyed.value_or(std::pair(present, present));
+    range = {range.first * least, range.second * most};
+  }
+  return range;
+}
 
 void Animator::Load(TemplateReader& reader) {
   clock_.Load(reader);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/effects/EffectClock.h"
@@ -22,6 +23,9 @@ class Animator : public Component {
   bool HasState(std::string_view state) const;
   bool IsPlaying() const { return clip_ != nullptr; }
   float Length(std::string_view state);
+  /// The least and the most that `node`, on or below the animator's, is scaled by in its world or on its
+  /// canvas while the clips play, whatever they key now.
+  std::pair<float, float> WorldScaleRange(const Node& node) const;
 
   /// Raised with an event's name as the clip passes it, and with a clip's name when it has played to its end.
   Event<std::string_view> onEvent;

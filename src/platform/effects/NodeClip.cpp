@@ -1,5 +1,8 @@
 #include "platform/effects/NodeClip.h"
 
+#include <cmath>
+#include <limits>
+
 namespace ink {
 
 NodeTrack::NodeTrack(const Element& element, Node& owner) : node_(owner) {
@@ -20,6 +23,16 @@ NodeTrack::NodeTrack(const Element& element, Node& owner) : node_(owner) {
   read("opacity", opacity_);
   read("color", color_);
   read("active", active_);
+}
+
+std::optional<std::pair<float, float>> NodeTrack::ScaleRange() const {
+  if (!scale_) return std::nullopt;
+  std::pair range(std::numeric_limits<float>::max(), 0.0f);
+  for (const auto& key : scale_.keys) {
+    const float scale = std::sqrt(std::abs(key.value.x * key.value.y));
+    range = {std::min(range.first, scale), std::max(range.second, scale)};
+  }
+  return range;
 }
 
 void NodeTrack::Apply(float time) {

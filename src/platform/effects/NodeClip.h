@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Element.h"
@@ -17,6 +19,9 @@ class NodeTrack {
 
   float Length() const { return length_; }
   void Apply(float time);
+  const Node* Target() const { return node_; }
+  /// The least and the most that its keys scale its node by; none if it keys no scale.
+  std::optional<std::pair<float, float>> ScaleRange() const;
 
  private:
   Handle<Node> node_;

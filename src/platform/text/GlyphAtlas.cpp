@@ -33,16 +33,24 @@ int StoredSize(float pixelSize) {
   return kPixelSizes.back();
 }
 
+int StrokeAt(int size, float outline) {
+  const float exactStroke = std::min(outline, kWidestOutline) * static_cast<float>(size);
+  return outline > 0 ? std::max(1, static_cast<int>(std::lround(exactStroke))) : 0;
+}
+
+std::uint64_t KeyOf(char32_t character, FontWeight weight, int size, int stroke) {
+  return std::uint64_t{character} << 32 | std::uint64_t(weight) << 24 | size << 8 | stroke;
+}
+
 }  // namespace
 
 const AtlasGlyph& GlyphAtlas::Get(char32_t character, FontWeight weight, float pixelSize, float outline) {
   ForgetIfOvergrown();
   const int size = StoredSize(pixelSize);
-  const float exactStroke = std::min(outline, kWidestOutline) * static_cast<float>(size);
-  const int stroke = outline > 0 ? std::max(1, static_cast<int>(std::lround(exactStroke))) : 0;
-  const std::uint64_t key = std::uint64_t{character} << 32 | std::uint64_t(weight) << 24 | size << 8 | stroke;
+  const int stroke = StrokeAt(size, outline);
+  const std::uint64_t key = KeyOf(character, weight, size, stroke);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  GlyphPicture picture = Font::Of(weight).Rasterize(character, size, stroke);
+  GlyphPicture picture = Draw(key, character, weight, size, stroke);
   const Bitmap& bitmap = picture.bitmap;
   if (bitmap.pixels.empty()) return glyphs_[key] = {};
   const Vec2 corner = Room(bitmap.width, bitmap.height);
@@ -53,6 +61,51 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t character, FontWeight weight, float p
   if (pages_.size() == 1 && page.Height() < kPageHeight)
     firstPage_.push_back({key, size, std::move(picture), corner});
   return glyphs_[key] = glyph;
+}
+
+void GlyphAtlas::Prepare(char32_t character, FontWeight weight, float leastPixelSize, float mostPixelSize,
+                         float outline) {
+  const int least = StoredSize(leastPixelSize), most = StoredSize(mostPixelSize);
+  for (const int size : kPixelSizes) {
+    if (size < least || size > most) continue;
+    const int stroke = StrokeAt(size, outline);
+    const std::uint64_t key = KeyOf(character, weight, size, stroke);
+    if (glyphs_.contains(key) || std::ranges::find(prepared_, key, &Prepared::key) != prepared_.end())
+      continue;
+    const GlyphPicture picture = Font::Of(weight).Rasterize(character, size, stroke);
+    const Bitmap& bitmap = picture.bitmap;
+    if (bitmap.pixels.empty()) continue;
+    Prepared& prepared =
+        prepared_.emplace_back(Prepared{key, bitmap.width, bitmap.height, picture.offset, {}});
+    prepared.coverage.reserve(bitmap.pixels.size());
+    for (const Pixel& pixel : bitmap.pixels) prepared.coverage.push_back(pixel.a);
+  }
+}
+
+GlyphPicture GlyphAtlas::Draw(std::uint64_t key, char32_t character, FontWeight weight, int pixelSize,
+                              int stroke) {
+  const auto found = std::ranges::find(prepared_, key, &Prepared::key);
+  if (found == prepared_.end()) return Font::Of(weight).Rasterize(character, pixelSize, stroke);
+  GlyphPicture picture{Bitmap(found->width, found->height), found->offset};
+  std::ranges::transform(found->coverage, picture.bitmap.pixels.begin(), [](std::uint8_t alpha) {
+    return Pixel{alpha, alpha, alpha, alpha};
+  });
+  prepared_.erase(found);
+  return picture;
+}
+
+bool GlyphAtlas::HasRoomForPrepared() const {
+  int x = shelfX_, y = shelfY_, shelfHeight = shelfHeight_;
+  for (const Prepared& each : prepared_) {
+    if (x + each.width + kGap > kPageWidth) {
+      y += std::exchange(shelfHeight, 0) + kGap;
+      x = kGap;
+    }
+    if (y + each.height + kGap > pages_.back()->Height()) return false;
+    x += each.width + kGap;
+    shelfHeight = std::max(shelfHeight, each.height);
+  }
+  return true;
 }
 
 Vec2 GlyphAtlas::Room(int width, int height) {
@@ -113,8 +166,9 @@ void GlyphAtlas::ForgetIfOvergrown() {
   const bool isNewFrame = std::exchange(lastFrame_, Time::Frame()) != Time::Frame();
   if (isNewFrame) retired_.clear();
   if (isNewFrame && pages_.size() == 1 && pages_.back()->Height() < kPageHeight &&
-      static_cast<float>(shelfY_ + shelfHeight_) >
-          kGrowingShare * static_cast<float>(pages_.back()->Height())) {
+      (static_cast<float>(shelfY_ + shelfHeight_) >
+           kGrowingShare * static_cast<float>(pages_.back()->Height()) ||
+       !HasRoomForPrepared())) {
     Grow();
   }
   // A new window starts with none of the letters.

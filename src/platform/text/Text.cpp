@@ -121,6 +121,23 @@ Vec2 Text::PreferredSize(float width) const {
   return layout.Bounds().Size();
 }
 
+void Text::Prepare(float leastPixels, float mostPixels) const {
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  const TextLayout& layout = Layout();
+  // The shadow and the outline share their letters; the face has its own.
+  std::vector<float> outlines{0};
+  if (layout.Outline() > 0) outlines.push_back(layout.Outline());
+  for (const Letter& letter : layout.Letters()) {
+    if (letter.character <= U' ') continue;
+    const float size = letter.size * layout.Shrinkage();
+    for (const float outline : outlines) {
+      atlas.Prepare(letter.character, letter.weight, size * leastPixels, size * mostPixels, outline);
+    }
+  }
+}
+
+void Text::ForgetPrepared() { Global<GlyphAtlas>().ForgetPrepared(); }
+
 void Text::Load(TemplateReader& reader) {
   Drawable::Load(reader);
   ReadStyle(reader, style);

@@ -65,6 +65,11 @@ class Text : public Drawable {
   Rect Bounds() const;
   /// The room it takes at full size, wrapped at `width` unless that is zero.
   Vec2 PreferredSize(float width = 0) const;
+  /// Draws its letters ahead, at every size that they show at while a unit covers from `leastPixels` to
+  /// `mostPixels` pixels, so that the frame that first shows them need not: as for a banner that zooms in.
+  void Prepare(float leastPixels, float mostPixels) const;
+  /// Lets go of the letters drawn ahead that were never shown.
+  static void ForgetPrepared();
 
   void Load(TemplateReader& reader) override;
   void Draw(Painter& painter) override;

@@ -52,6 +52,21 @@ TEST_F(AnimatorTest, AnEventMayStartAnotherClipWhichMayHideTheAnimator) {
   EXPECT_TRUE(animator.IsPlaying());
 }
 
+TEST_F(AnimatorTest, TellsTheScalesThatItsClipsGiveANodeThroughThoseAboveAndBelowThem) {
+  Animator& zoom = *Build(R"(<Node scale="2"><Animator>
+    <clip name="In"><track node="banner" scale="0: 3, 0.2: 1"/></clip>
+    <clip name="Out"><track node="banner" scale="0: 1, 0.3: 2 8"/></clip>
+    <Node id="banner" scale="5"><Node id="letters" scale="0.5"/></Node>
+    <Node id="still" scale="3"/>
+  </Animator></Node>)")
+                        .GetInChildren<Animator>();
+  const auto range = [&](std::string_view id) { return zoom.WorldScaleRange(*zoom.GetNode().Find(id)); };
+  // The scale that the banner stands at before it plays does not count; a stretched key counts by its area.
+  EXPECT_EQ(range("letters"), std::pair(1.0f, 4.0f));
+  EXPECT_EQ(range("still"), std::pair(6.0f, 6.0f));
+  EXPECT_EQ(animator.WorldScaleRange(card), std::pair(0.0f, 1.0f));
+}
+
 TEST_F(AnimatorTest, RefusesWhatIsMalformed) {
   EXPECT_THROW(animator.Play("Nothing"), ContentError);
   for (const char* body :

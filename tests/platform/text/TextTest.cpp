@@ -150,6 +150,45 @@ TEST_F(TextTest, TheFirstPageGrowsAheadAsAFrameBeginsOnceItIsMostlyFull) {
   }
 }
 
+TEST_F(TextTest, LettersDrawnAheadMakeRoomAsAFrameBeginsAndTakeThePlacesTheyWouldHaveTaken) {
+  constexpr float kOutline = 0.11f;
+  const std::u32string_view banner = U"FIGHTER";
+  const auto show = [&](GlyphAtlas& atlas) {
+    std::vector<AtlasGlyph> shown{atlas.Get(U'a', FontWeight::Black, 20, kOutline)};
+    for (const float size : {450.0f, 150.0f, 300.0f}) {
+      for (const char32_t letter : banner) {
+        for (const float outline : {kOutline, 0.0f})
+          shown.push_back(atlas.Get(letter, FontWeight::Black, size, outline));
+      }
+    }
+    return shown;
+  };
+  GlyphAtlas asked;
+  show(asked);
+  // Where they lie once all are shown, and the pages have grown in both.
+  const std::vector<AtlasGlyph> expected = show(asked);
+
+  GlyphAtlas ahead;
+  const int lowHeight = ahead.Get(U'a', FontWeight::Black, 20, kOutline).page->Height();
+  for (const char32_t letter : banner) {
+    for (const float outline : {kOutline, 0.0f}) ahead.Prepare(letter, FontWeight::Black, 150, 450, outline);
+  }
+  EXPECT_EQ(ahead.Get(U'a', FontWeight::Black, 20, kOutline).page->Height(), lowHeight);
+  Step();
+  EXPECT_GT(ahead.Get(U'a', FontWeight::Black, 20, kOutline).page->Height(), lowHeight)
+      << "the first page should grow ahead for the letters that are to come";
+  show(ahead);
+  const std::vector<AtlasGlyph> shown = show(ahead);
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].uv.min, expected[i].uv.min) << i;
+    EXPECT_EQ(shown[i].uv.max, expected[i].uv.max) << i;
+    EXPECT_EQ(shown[i].box.min, expected[i].box.min) << i;
+    EXPECT_EQ(shown[i].box.max, expected[i].box.max) << i;
+    EXPECT_EQ(shown[i].page->Height(), expected[i].page->Height()) << i;
+  }
+}
+
 TEST_F(TextTest, AKeyedTextFollowsTheLanguageAndALiteralDoesNot) {
   Text& keyed = Make(R"(casing="Upper")");
   keyed.SetKey("Other.Chapter", 3);
