@@ -155,6 +155,21 @@ class Outline {
   std::vector<int>& corners_;
 };
 
+/// The cross-sections of a round end, at the start of a band or after its last point. `forward` is the
+/// direction of the path there.
+template <class Band>
+void AddCapSections(Band& band, const RibbonPoint& end, Vec2 forward, float softness, bool isStart) {
+  constexpr std::array kStart{175.0f, 160.0f, 140.0f, 115.0f};
+  constexpr std::array kFinish{65.0f, 40.0f, 20.0f, 5.0f};
+  for (const float degrees : isStart ? kStart : kFinish) {
+    const Vec2 onCircle = Direction(degrees);
+    // A soft band fades towards its tip as it does towards its sides.
+    const float opacity = softness > 0 ? Clamp01((1 - std::abs(onCircle.x)) / softness) : 1;
+    band.Add(end.position + forward * (onCircle.x * end.width / 2), Perpendicular(forward),
+             onCircle.y * end.width, end.color.Faded(opacity));
+  }
+}
+
 /// A band with smooth sides, built from cross-sections.
 class Stroke {
  public:
@@ -178,15 +193,7 @@ class Stroke {
 
   /// A round end. `forward` is the direction of the path there.
   void AddCap(const RibbonPoint& end, Vec2 forward) {
-    constexpr std::array kStart{175.0f, 160.0f, 140.0f, 115.0f};
-    constexpr std::array kFinish{65.0f, 40.0f, 20.0f, 5.0f};
-    for (const float degrees : started_ ? kFinish : kStart) {
-      const Vec2 onCircle = Direction(degrees);
-      // A soft band fades towards its tip as it does towards its sides.
-      const float opacity = softness_ > 0 ? Clamp01((1 - std::abs(onCircle.x)) / softness_) : 1;
-      Add(end.position + forward * (onCircle.x * end.width / 2), Perpendicular(forward),
-          onCircle.y * end.width, end.color.Faded(opacity));
-    }
+    AddCapSections(*this, end, forward, softness_, !started_);
   }
 
  private:
@@ -236,6 +243,10 @@ class SharpBand {
     if (started_) mesh_.Quad(first - 2, first, first + 1, first - 1);
     started_ = true;
   }
+
+  /// A round end, for a hard band: the sides of its cross-sections fade over a pixel, however fast their
+  /// width changes, as a `Stroke`'s do.
+  void AddCap(const RibbonPoint& end, Vec2 forward) { AddCapSections(*this, end, forward, 0, !started_); }
 
   /// The texel past the corner, where a band's side is clear.
   static constexpr float kEdge = SpritePages::kWhiteCorner + 0.5f;
@@ -373,22 +384,21 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
                                             : rounded(at, in, out);
   };
   const bool hasFannedEnds = capped && !hasDiscEnds;
+  const RibbonPoint first{points[0], width, color}, last{points.back(), width, color};
+  const Vec2 startForward = Normalized(points[1] - points[0]);
+  const Vec2 endForward = Normalized(points.back() - points[count - 2]);
   if (disc_ && SharpBand::Fits(width * LargestStretch(ToPixels()), 0)) {
-    // A quad a segment, but for the fans of cross-sections that round its sharp corners and its ends.
+    // A quad a segment, but for the fans of cross-sections that round its sharp corners. Its round ends, if
+    // it lets anything through, are quads between the fan's cross-sections, which fade over a pixel alike.
     const Texture& page = BandPage(*this, *disc_);
-    const Vec2 forward = Normalized(points[1] - points[0]);
-    if (hasFannedEnds)
-      AddCapApart(*this, 0, {points[0], width, color}, Perpendicular(forward), forward, true);
     std::optional<SharpBand> band;
+    band.emplace(*this, page);
+    if (hasFannedEnds) band->AddCap(first, startForward);
     for (size_t i = 0; i < sections; ++i) {
       turn(
-          i,
-          [&](Vec2 at, Vec2 normal) {
-            if (!band) band.emplace(*this, page);
-            band->Add(at, normal, width, color);
-          },
+          i, [&](Vec2 at, Vec2 normal) { band->Add(at, normal, width, color); },
           [&](Vec2 at, Vec2 in, Vec2 out) {
-            if (band) band->Add(at, Perpendicular(in), width, color);
+            band->Add(at, Perpendicular(in), width, color);
             band.reset();
             {
               Stroke fan(*this, 0);
@@ -399,15 +409,11 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
             band->Add(at, Perpendicular(out), width, color);
           });
     }
-    band.reset();
-    if (hasFannedEnds) {
-      const Vec2 backward = Normalized(points.back() - points[count - 2]);
-      AddCapApart(*this, 0, {points.back(), width, color}, Perpendicular(backward), backward, false);
-    }
+    if (hasFannedEnds) band->AddCap(last, endForward);
     return;
   }
   Stroke stroke(*this, 0);
-  if (hasFannedEnds) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
+  if (hasFannedEnds) stroke.AddCap(first, startForward);
   for (size_t i = 0; i < sections; ++i) {
     turn(
         i, [&](Vec2 at, Vec2 normal) { stroke.Add(at, normal, width, color); },
@@ -416,53 +422,45 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
             stroke.Add(at, Perpendicular(along), width, color);
         });
   }
-  if (hasFannedEnds) {
-    stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
-  }
+  if (hasFannedEnds) stroke.AddCap(last, endForward);
 }
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
   if (points.size() < 2) return;
   const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
   if (!IsBandVisible(*this, BoundsOf(points, &RibbonPoint::position), widest)) return;
-  if (disc_ && SharpBand::Fits(widest * LargestStretch(ToPixels()), softness)) {
-    // One quad a segment: its three long slivers a segment touched the same blocks of pixels three times
-    // over. Its round ends stay fans of cross-sections.
-    const Texture& page = BandPage(*this, *disc_);
-    const size_t last = points.size() - 1;
-    if (roundEnds) {
-      AddCapApart(*this, softness, points[0], MitreNormal(points, 0),
-                  Normalized(points[1].position - points[0].position), true);
+  const size_t last = points.size() - 1;
+  const Vec2 startForward = Normalized(points[1].position - points[0].position);
+  const Vec2 endForward = Normalized(points[last].position - points[last - 1].position);
+  // One quad a segment where the page's white corner allows: its three long slivers a segment touched the
+  // same blocks of pixels three times over. Across a soft segment whose width changes a good deal, each
+  // of a quad's two triangles would fade as wide as one of its ends, so such runs, and soft round ends,
+  // keep their cross-sections, which meet the quads' at a point.
+  const bool hasQuads = disc_ && SharpBand::Fits(widest * LargestStretch(ToPixels()), softness);
+  const auto isEven = [&](size_t i) {
+    const float change = std::abs(points[i + 1].width - points[i].width);
+    return hasQuads &&
+           (softness <= 0 || change <= kUnevenWidth * std::max(points[i].width, points[i + 1].width));
+  };
+  for (size_t from = 0, to = 1; from < last; from = to++) {
+    const bool even = isEven(from);
+    while (to < last && isEven(to) == even) ++to;
+    const bool hasEndsApart = roundEnds && even && softness > 0;
+    if (hasEndsApart && from == 0) {
+      AddCapApart(*this, softness, points[0], MitreNormal(points, 0), startForward, true);
     }
-    // Across a soft segment whose width changes a good deal, each of the quad's two triangles would fade as
-    // wide as one of its ends: such runs keep their cross-sections, which meet the quads' at a point.
-    const auto isEven = [&](size_t i) {
-      const float change = std::abs(points[i + 1].width - points[i].width);
-      return softness <= 0 || change <= kUnevenWidth * std::max(points[i].width, points[i + 1].width);
+    const auto add = [&](auto band) {
+      if (roundEnds && !hasEndsApart && from == 0) band.AddCap(points[0], startForward);
+      for (size_t i = from; i <= to; ++i) {
+        band.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
+      }
+      if (roundEnds && !hasEndsApart && to == last) band.AddCap(points[last], endForward);
     };
-    for (size_t from = 0, to = 1; from < last; from = to++) {
-      const bool even = isEven(from);
-      while (to < last && isEven(to) == even) ++to;
-      const auto add = [&](auto band) {
-        for (size_t i = from; i <= to; ++i) {
-          band.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
-        }
-      };
-      even ? add(SharpBand(*this, page, softness)) : add(Stroke(*this, softness));
+    even ? add(SharpBand(*this, BandPage(*this, *disc_), softness)) : add(Stroke(*this, softness));
+    if (hasEndsApart && to == last) {
+      AddCapApart(*this, softness, points[last], MitreNormal(points, last), endForward, false);
     }
-    if (roundEnds) {
-      AddCapApart(*this, softness, points[last], MitreNormal(points, last),
-                  Normalized(points[last].position - points[last - 1].position), false);
-    }
-    return;
   }
-  Stroke stroke(*this, softness);
-  if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
-  for (size_t i = 0; i < points.size(); ++i) {
-    stroke.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
-  }
-  if (!roundEnds) return;
-  stroke.AddCap(points.back(), Normalized(points.back().position - points[points.size() - 2].position));
 }
 
 void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color) {

@@ -155,9 +155,10 @@ TEST_F(PainterTest, AnOpaqueLineEndsInDiscsAsRoundAsItsFannedEndsForFewerTriangl
   Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
   Shoot();
   check();
-  // Each of the two ends of the opaque line is two triangles in place of a fan of 24, and each of the three
-  // segments of the two lines one quad in place of three.
-  EXPECT_EQ(Cost().triangles + 2 * (24 - 2) + 3 * (6 - 2), fanTriangles);
+  // Each of the two ends of the opaque line is two triangles in place of a fan of 24, each of the three
+  // segments of the two lines one quad in place of three, and so is each of the four between the
+  // cross-sections of an end of the see-through one.
+  EXPECT_EQ(Cost().triangles + 2 * (24 - 2) + 3 * (6 - 2) + 2 * 4 * (6 - 2), fanTriangles);
 }
 
 TEST_F(PainterTest, AThinBandIsAQuadASegmentAndLooksAsItsCrossSectionsDo) {
