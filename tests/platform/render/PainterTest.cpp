@@ -235,6 +235,21 @@ TEST_F(PainterTest, WideAndSoftBandsAreAQuadASegmentAndLookAsTheirCrossSectionsD
          }
        },
        {}},
+      {"thin see-through ribbons and lines with round ends",
+       [&](Painter& painter) {
+         painter.Scale(Vec2(1 / painter.PixelsPerUnit()));
+         for (const auto& [x, width] :
+              {std::pair{-200.0f, 0.6f}, {-100.0f, 1.5f}, {0.0f, 2.5f}, {100.0f, 4.0f}}) {
+           std::array<RibbonPoint, 3> ribbon{RibbonPoint{{x, -50}, width, paint.Faded(0.7f)},
+                                             RibbonPoint{{x + 20, 0}, width, paint.Faded(0.7f)},
+                                             RibbonPoint{{x + 37, 40}, width, paint.Faded(0.7f)}};
+           painter.Ribbon(ribbon, 0, true);
+           for (RibbonPoint& point : ribbon) point.position.y += 100;
+           const std::array<Vec2, 3> line{ribbon[0].position, ribbon[1].position, ribbon[2].position};
+           painter.Polyline(line, width, paint.Faded(0.7f));
+         }
+       },
+       {}},
       {"rings, soft or hard, and arcs",
        [&](Painter& painter) {
          painter.Ring({-100, -60}, 50, 12, paint);
