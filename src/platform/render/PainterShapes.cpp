@@ -20,6 +20,9 @@ constexpr Pixel kClear{};
 constexpr float kThinnestCappedPixels = 3;
 constexpr int kFewestSegments = 8;
 constexpr int kMostSegments = 128;
+/// The largest change of width along a segment of a soft band, as a share of the width, that lets it be one
+/// quad.
+constexpr float kUnevenWidth = 0.1f;
 
 /// Enough sides for a whole circle of that many pixels to stray a fifth of a pixel at most.
 int SegmentsFor(float pixelRadius, float sweepDegrees = 360) {
@@ -152,6 +155,21 @@ class Outline {
   std::vector<int>& corners_;
 };
 
+/// The cross-sections of a round end, at the start of a band or after its last point. `forward` is the
+/// direction of the path there.
+template <class Band>
+void AddCapSections(Band& band, const RibbonPoint& end, Vec2 forward, float softness, bool isStart) {
+  constexpr std::array kStart{175.0f, 160.0f, 140.0f, 115.0f};
+  constexpr std::array kFinish{65.0f, 40.0f, 20.0f, 5.0f};
+  for (const float degrees : isStart ? kStart : kFinish) {
+    const Vec2 onCircle = Direction(degrees);
+    // A soft band fades towards its tip as it does towards its sides.
+    const float opacity = softness > 0 ? Clamp01((1 - std::abs(onCircle.x)) / softness) : 1;
+    band.Add(end.position + forward * (onCircle.x * end.width / 2), Perpendicular(forward),
+             onCircle.y * end.width, end.color.Faded(opacity));
+  }
+}
+
 /// A band with smooth sides, built from cross-sections.
 class Stroke {
  public:
@@ -175,15 +193,7 @@ class Stroke {
 
   /// A round end. `forward` is the direction of the path there.
   void AddCap(const RibbonPoint& end, Vec2 forward) {
-    constexpr std::array kStart{175.0f, 160.0f, 140.0f, 115.0f};
-    constexpr std::array kFinish{65.0f, 40.0f, 20.0f, 5.0f};
-    for (const float degrees : started_ ? kFinish : kStart) {
-      const Vec2 onCircle = Direction(degrees);
-      // A soft band fades towards its tip as it does towards its sides.
-      const float opacity = softness_ > 0 ? Clamp01((1 - std::abs(onCircle.x)) / softness_) : 1;
-      Add(end.position + forward * (onCircle.x * end.width / 2), Perpendicular(forward),
-          onCircle.y * end.width, end.color.Faded(opacity));
-    }
+    AddCapSections(*this, end, forward, softness_, !started_);
   }
 
  private:
@@ -204,16 +214,21 @@ float LargestStretch(const Affine& map) {
 /// A band with smooth sides, as one quad a segment. Its two sides fade through the edges of a page's white
 /// corner, one across each axis: the texel past the corner is clear both ways, and the page is sampled
 /// between texels, so the band is solid where both coordinates lie within the corner, and fades over the
-/// pixel nearest each side. Texture coordinates may not leave the page, which bounds its width.
+/// last texel of each. Texture coordinates may not leave the page, which bounds the width of a band whose
+/// sides fade over a pixel; one that fades over a larger share of its width may be wider.
 class SharpBand {
  public:
-  /// In pixels.
-  static constexpr float kWidest = Texture::kWhiteCorner - 0.5f;
+  /// Whether a band at most `widestPixels` wide, that fades over the share `softness` of its width as a
+  /// `Stroke` does, can be one.
+  static bool Fits(float widestPixels, float softness) {
+    return Span(std::max(widestPixels, 1.0f) / 2, Clamp01(softness)) <= kEdge;
+  }
 
-  SharpBand(Painter& painter, const Texture& page)
+  SharpBand(Painter& painter, const Texture& page, float softness = 0)
       : toPixels_(painter.ToPixels()),
         mesh_(painter, &page),
-        texel_(1.0f / static_cast<float>(page.Width()), 1.0f / static_cast<float>(page.Height())) {}
+        texel_(1.0f / static_cast<float>(page.Width()), 1.0f / static_cast<float>(page.Height())),
+        softness_(Clamp01(softness)) {}
 
   void Add(Vec2 position, Vec2 normal, float width, Color color) {
     const float pixel = 1 / std::max(glm::length(toPixels_.ApplyVector(Normalized(normal))), 1e-3f);
@@ -222,28 +237,56 @@ class SharpBand {
     const Pixel shade = mesh_.Shade(color.Faded(Clamp01(width / pixel)));
     const Vec2 outer = normal * (half + pixel / 2);
     // From one side to the other, one coordinate leaves the corner as the other enters it.
-    constexpr float kEdge = Texture::kWhiteCorner + 0.5f;
-    const float inside = std::max(0.0f, kEdge - 2 * half / pixel - 1);
+    const float inside = std::max(0.0f, kEdge - Span(half / pixel, softness_));
     const int first = mesh_.Add(position - outer, shade, Vec2(kEdge, inside) * texel_);
     mesh_.Add(position + outer, shade, Vec2(inside, kEdge) * texel_);
     if (started_) mesh_.Quad(first - 2, first, first + 1, first - 1);
     started_ = true;
   }
 
+  /// A round end, for a hard band: the sides of its cross-sections fade over a pixel, however fast their
+  /// width changes, as a `Stroke`'s do.
+  void AddCap(const RibbonPoint& end, Vec2 forward) { AddCapSections(*this, end, forward, 0, !started_); }
+
+  /// The texel past the corner, where a band's side is clear.
+  static constexpr float kEdge = SpritePages::kWhiteCorner + 0.5f;
+
+  /// How far a coordinate runs from one side of a band to the other, in texels: its width over the width of
+  /// its fade, from the outer edge of a side's fringe to where it is solid, as a `Stroke` fades.
+  static float Span(float halfPixels, float softness) {
+    const float outer = halfPixels + 0.5f;
+    return 2 * outer / (outer - (halfPixels - 0.5f) * (1 - softness));
+  }
+
  private:
   const Affine& toPixels_;
   Mesh mesh_;
   Vec2 texel_;
+  float softness_;
   bool started_ = false;
 };
 
-void AddArc(Painter& painter, Stroke& stroke, Vec2 centre, float radius, float width, float startDegrees,
+/// A round end of a band that is drawn apart from it, and meets its cross-section at `end`.
+void AddCapApart(Painter& painter, float softness, const RibbonPoint& end, Vec2 normal, Vec2 forward,
+                 bool isStart) {
+  Stroke cap(painter, softness);
+  if (!isStart) cap.Add(end.position, normal, end.width, end.color);
+  cap.AddCap(end, forward);
+  if (isStart) cap.Add(end.position, normal, end.width, end.color);
+}
+
+const Texture& BandPage(const Painter& painter, const Sprite& disc) {
+  return *Global<SpritePages>().Place(disc.images.front(), painter.IsGreyed()).texture;
+}
+
+template <class Band>
+void AddArc(Painter& painter, Band& band, Vec2 centre, float radius, float width, float startDegrees,
             float sweepDegrees, Color color) {
   const int segments = SegmentsFor((radius + width / 2) * painter.PixelsPerUnit(), sweepDegrees);
   for (int i = 0; i <= segments; ++i) {
     const Vec2 outward =
         Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
-    stroke.Add(centre + outward * radius, outward, width, color);
+    band.Add(centre + outward * radius, outward, width, color);
   }
 }
 
@@ -265,20 +308,47 @@ void ShadeDisc(Painter& painter, Vec2 centre, float radius, std::span<const Colo
 }
 
 /// The band between the tangents of two discs, from the first corner along one tangent to the second, and
-/// back along the other. Its ends lie inside the discs, which hide them, so only its sides are smooth.
-void FillBetweenDiscs(Painter& painter, const std::array<Vec2, 4>& corners, Color color) {
-  Mesh mesh(painter);
-  const Pixel shade = mesh.Shade(color);
+/// back along the other. Its ends lie inside the discs, which hide them, so only its sides are smooth. On a
+/// page with a white corner wide enough, it is one quad whose sides fade through the corner's edges, each
+/// coordinate by the distance from one side, which is the same along the whole quad.
+void FillBetweenDiscs(Painter& painter, const std::array<Vec2, 4>& corners, Color color,
+                      const Texture* page) {
   std::array<Vec2, 4> pixels;
   for (size_t i = 0; i < corners.size(); ++i) pixels[i] = painter.ToPixels().Apply(corners[i]);
   const Vec2 middle = (pixels[0] + pixels[1] + pixels[2] + pixels[3]) / 4.0f;
+  std::array<Vec2, 2> inwards;
+  for (size_t side = 0; side < 2; ++side) {
+    const Vec2 along = pixels[2 * side + 1] - pixels[2 * side];
+    inwards[side] = Perpendicular(Normalized(along)) * 0.5f;
+    if (glm::dot(inwards[side], middle - pixels[2 * side]) < 0) inwards[side] = -inwards[side];
+  }
+  Mesh mesh(painter, page);
+  const Pixel shade = mesh.Shade(color);
+  if (page) {
+    // The fringe of each side, a pixel wide, reaches half a pixel beyond it.
+    std::array<Vec2, 4> outer;
+    for (size_t i = 0; i < 4; ++i) outer[i] = pixels[i] - inwards[i / 2];
+    // How far inside each side's outer edge a point lies, in pixels.
+    const auto depth = [&](size_t side, Vec2 point) {
+      return glm::dot(point - outer[2 * side], 2.0f * inwards[side]);
+    };
+    const bool fits = std::ranges::all_of(
+        outer, [&](Vec2 point) { return std::max(depth(0, point), depth(1, point)) <= SharpBand::kEdge; });
+    if (fits) {
+      const Vec2 texel(1.0f / static_cast<float>(page->Width()), 1.0f / static_cast<float>(page->Height()));
+      const int first = mesh.Next();
+      for (const Vec2 point : outer) {
+        const Vec2 uv(SharpBand::kEdge - depth(0, point), SharpBand::kEdge - depth(1, point));
+        mesh.AddPixel(point, shade, glm::max(uv, 0.0f) * texel);
+      }
+      return mesh.Quad(first, first + 1, first + 2, first + 3);
+    }
+  }
   const int first = mesh.Next();
   for (size_t side = 0; side < 4; side += 2) {
-    Vec2 inward = Perpendicular(Normalized(pixels[side + 1] - pixels[side])) * 0.5f;
-    if (glm::dot(inward, middle - pixels[side]) < 0) inward = -inward;
     for (size_t i = side; i < side + 2; ++i) {
-      mesh.AddPixel(pixels[i] + inward, shade);
-      mesh.AddPixel(pixels[i] - inward, kClear);
+      mesh.AddPixel(pixels[i] + inwards[side / 2], shade);
+      mesh.AddPixel(pixels[i] - inwards[side / 2], kClear);
     }
     const int at = first + static_cast<int>(2 * side);
     mesh.Quad(at + 1, at, at + 2, at + 3);
@@ -313,19 +383,22 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
     glm::dot(in, out) > kSharpestMitredTurn ? mitred(at, MitreNormal(before, at, after))
                                             : rounded(at, in, out);
   };
-  if (disc_ && (!capped || hasDiscEnds) && width * LargestStretch(ToPixels()) <= SharpBand::kWidest) {
-    // A quad a segment, but for the fans of cross-sections that round its sharp corners.
-    const Texture& page = *Global<SpritePages>().Place(disc_->images.front(), IsGreyed()).texture;
+  const bool hasFannedEnds = capped && !hasDiscEnds;
+  const RibbonPoint first{points[0], width, color}, last{points.back(), width, color};
+  const Vec2 startForward = Normalized(points[1] - points[0]);
+  const Vec2 endForward = Normalized(points.back() - points[count - 2]);
+  if (disc_ && SharpBand::Fits(width * LargestStretch(ToPixels()), 0)) {
+    // A quad a segment, but for the fans of cross-sections that round its sharp corners. Its round ends, if
+    // it lets anything through, are quads between the fan's cross-sections, which fade over a pixel alike.
+    const Texture& page = BandPage(*this, *disc_);
     std::optional<SharpBand> band;
+    band.emplace(*this, page);
+    if (hasFannedEnds) band->AddCap(first, startForward);
     for (size_t i = 0; i < sections; ++i) {
       turn(
-          i,
-          [&](Vec2 at, Vec2 normal) {
-            if (!band) band.emplace(*this, page);
-            band->Add(at, normal, width, color);
-          },
+          i, [&](Vec2 at, Vec2 normal) { band->Add(at, normal, width, color); },
           [&](Vec2 at, Vec2 in, Vec2 out) {
-            if (band) band->Add(at, Perpendicular(in), width, color);
+            band->Add(at, Perpendicular(in), width, color);
             band.reset();
             {
               Stroke fan(*this, 0);
@@ -336,10 +409,11 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
             band->Add(at, Perpendicular(out), width, color);
           });
     }
+    if (hasFannedEnds) band->AddCap(last, endForward);
     return;
   }
   Stroke stroke(*this, 0);
-  if (capped && !hasDiscEnds) stroke.AddCap({points[0], width, color}, Normalized(points[1] - points[0]));
+  if (hasFannedEnds) stroke.AddCap(first, startForward);
   for (size_t i = 0; i < sections; ++i) {
     turn(
         i, [&](Vec2 at, Vec2 normal) { stroke.Add(at, normal, width, color); },
@@ -348,31 +422,45 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color, b
             stroke.Add(at, Perpendicular(along), width, color);
         });
   }
-  if (capped && !hasDiscEnds) {
-    stroke.AddCap({points.back(), width, color}, Normalized(points.back() - points[count - 2]));
-  }
+  if (hasFannedEnds) stroke.AddCap(last, endForward);
 }
 
 void Painter::Ribbon(std::span<const RibbonPoint> points, float softness, bool roundEnds) {
   if (points.size() < 2) return;
   const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
   if (!IsBandVisible(*this, BoundsOf(points, &RibbonPoint::position), widest)) return;
-  if (disc_ && softness <= 0 && !roundEnds && widest * LargestStretch(ToPixels()) <= SharpBand::kWidest) {
-    // A thin hard band, such as a seam, is one quad a segment: its three long slivers a segment touched
-    // the same blocks of pixels three times over.
-    SharpBand band(*this, *Global<SpritePages>().Place(disc_->images.front(), IsGreyed()).texture);
-    for (size_t i = 0; i < points.size(); ++i) {
-      band.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
+  const size_t last = points.size() - 1;
+  const Vec2 startForward = Normalized(points[1].position - points[0].position);
+  const Vec2 endForward = Normalized(points[last].position - points[last - 1].position);
+  // One quad a segment where the page's white corner allows: its three long slivers a segment touched the
+  // same blocks of pixels three times over. Across a soft segment whose width changes a good deal, each
+  // of a quad's two triangles would fade as wide as one of its ends, so such runs, and soft round ends,
+  // keep their cross-sections, which meet the quads' at a point.
+  const bool hasQuads = disc_ && SharpBand::Fits(widest * LargestStretch(ToPixels()), softness);
+  const auto isEven = [&](size_t i) {
+    const float change = std::abs(points[i + 1].width - points[i].width);
+    return hasQuads &&
+           (softness <= 0 || change <= kUnevenWidth * std::max(points[i].width, points[i + 1].width));
+  };
+  for (size_t from = 0, to = 1; from < last; from = to++) {
+    const bool even = isEven(from);
+    while (to < last && isEven(to) == even) ++to;
+    const bool hasEndsApart = roundEnds && even && softness > 0;
+    if (hasEndsApart && from == 0) {
+      AddCapApart(*this, softness, points[0], MitreNormal(points, 0), startForward, true);
     }
-    return;
+    const auto add = [&](auto band) {
+      if (roundEnds && !hasEndsApart && from == 0) band.AddCap(points[0], startForward);
+      for (size_t i = from; i <= to; ++i) {
+        band.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
+      }
+      if (roundEnds && !hasEndsApart && to == last) band.AddCap(points[last], endForward);
+    };
+    even ? add(SharpBand(*this, BandPage(*this, *disc_), softness)) : add(Stroke(*this, softness));
+    if (hasEndsApart && to == last) {
+      AddCapApart(*this, softness, points[last], MitreNormal(points, last), endForward, false);
+    }
   }
-  Stroke stroke(*this, softness);
-  if (roundEnds) stroke.AddCap(points[0], Normalized(points[1].position - points[0].position));
-  for (size_t i = 0; i < points.size(); ++i) {
-    stroke.Add(points[i].position, MitreNormal(points, i), points[i].width, points[i].color);
-  }
-  if (!roundEnds) return;
-  stroke.AddCap(points.back(), Normalized(points.back().position - points[points.size() - 2].position));
 }
 
 void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Color color) {
@@ -392,7 +480,9 @@ void Painter::Capsule(Vec2 from, float fromRadius, Vec2 to, float toRadius, Colo
     const std::array sides{
         from + Direction(heading + tangent) * fromRadius, to + Direction(heading + tangent) * toRadius,
         to + Direction(heading - tangent) * toRadius, from + Direction(heading - tangent) * fromRadius};
-    if (std::min(fromRadius, toRadius) * PixelsPerUnit() >= 1) return FillBetweenDiscs(*this, sides, color);
+    if (std::min(fromRadius, toRadius) * PixelsPerUnit() >= 1) {
+      return FillBetweenDiscs(*this, sides, color, &BandPage(*this, *disc_));
+    }
     Outline outline(*this, list_);
     for (const Vec2 corner : sides) outline.Add(corner);
     return outline.FillConvex(color);
@@ -414,6 +504,10 @@ void Painter::Ellipse(Vec2 centre, Vec2 radii, Color color) {
 
 void Painter::Ring(Vec2 centre, float radius, float width, Color color, float softness) {
   if (!IsVisible(Around(centre, radius + width))) return;
+  if (disc_ && SharpBand::Fits(width * LargestStretch(ToPixels()), softness)) {
+    SharpBand band(*this, BandPage(*this, *disc_), softness);
+    return AddArc(*this, band, centre, radius, width, 0, 360, color);
+  }
   Stroke stroke(*this, softness);
   AddArc(*this, stroke, centre, radius, width, 0, 360, color);
 }
@@ -421,9 +515,13 @@ void Painter::Ring(Vec2 centre, float radius, float width, Color color, float so
 void Painter::Arc(Vec2 centre, float radius, float width, float startDegrees, float sweepDegrees,
                   Color color) {
   if (sweepDegrees == 0 || !IsVisible(Around(centre, radius + width))) return;
+  sweepDegrees = std::clamp(sweepDegrees, -360.0f, 360.0f);
+  if (disc_ && SharpBand::Fits(width * LargestStretch(ToPixels()), 0)) {
+    SharpBand band(*this, BandPage(*this, *disc_));
+    return AddArc(*this, band, centre, radius, width, startDegrees, sweepDegrees, color);
+  }
   Stroke stroke(*this, 0);
-  AddArc(*this, stroke, centre, radius, width, startDegrees, std::clamp(sweepDegrees, -360.0f, 360.0f),
-         color);
+  AddArc(*this, stroke, centre, radius, width, startDegrees, sweepDegrees, color);
 }
 
 void Painter::RoundedRect(const Rect& rect, float radius, Color color) {

@@ -78,7 +78,7 @@ void SpritePages::Trim() {
     spares_.clear();
     for (Page& page : shared_) {
       if (page.isHeld || page.texture.Height() != kPageHeight || !page.texture.HasCopy()) continue;
-      spares_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
+      spares_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight, kWhiteCorner));
       spares_.back()->TakeCopyOf(page.texture);
     }
     sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
@@ -117,7 +117,7 @@ std::size_t SpritePages::Bytes() const {
 SpritePages::Page& SpritePages::AddSharedPage(int least) {
   // One beyond the most lives only until the pages are packed again, and making a page takes a while.
   const int height =
-      shared_.size() < kMostSharedPages ? kPageHeight : std::max(kSpareHeight, least + Texture::kWhiteCorner);
+      shared_.size() < kMostSharedPages ? kPageHeight : std::max(kSpareHeight, least + kWhiteCorner);
   Page& page = shared_.emplace_back(kPageWidth, height);
   if (!spares_.empty() && height == kPageHeight) {
     page.texture.TakeCopyOf(*spares_.back());

@@ -15,9 +15,11 @@ namespace ink {
 /// call. A large image gets a page of its own.
 class SpritePages {
  public:
-  /// The white corner of a page and a clear texel around it, which no image takes, so that a smooth band can
-  /// fade through the corner's edges.
-  static constexpr int kCornerRoom = Texture::kWhiteCorner + 1;
+  /// The side of a page's white corner: a smooth band up to about as many pixels wide fades through its
+  /// edges.
+  static constexpr int kWhiteCorner = 32;
+  /// The white corner and a clear texel around it, which no image takes.
+  static constexpr int kCornerRoom = kWhiteCorner + 1;
   /// Of an image, in pixels: what every graphics device can hold.
   static constexpr int kLongestSide = 4096 - kCornerRoom;
   /// Of a shared page, in pixels.
@@ -51,7 +53,7 @@ class SpritePages {
   };
 
   struct Page {
-    Page(int width, int height) : texture(width, height) {}
+    Page(int width, int height) : texture(width, height, kWhiteCorner) {}
 
     /// Takes room for the image, if there is any, and answers where.
     std::optional<Texture::Patch> Take(const SpriteImage& image);

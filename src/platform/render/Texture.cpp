@@ -16,11 +16,11 @@
 namespace ink {
 namespace {
 
-/// Transparent, but for the white corner.
-Bitmap BlankPage(int width, int height) {
+/// Transparent, but for a white corner of that side.
+Bitmap BlankPage(int width, int height, int corner) {
   Bitmap page(width, height);
-  for (int y = 0; y < std::min(height, Texture::kWhiteCorner); ++y) {
-    std::fill_n(&page.At(0, y), std::min(width, Texture::kWhiteCorner), Pixel{255, 255, 255, 255});
+  for (int y = 0; y < std::min(height, corner); ++y) {
+    std::fill_n(&page.At(0, y), std::min(width, corner), Pixel{255, 255, 255, 255});
   }
   return page;
 }
@@ -32,14 +32,13 @@ void UploadRows(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int to
 }
 
 /// Makes a new device texture blank a few rows at a time, so that main memory never holds the whole page.
-void UploadBlank(SDL_Texture* texture, int width, int height) {
+void UploadBlank(SDL_Texture* texture, int width, int height, int corner) {
   constexpr int kRowsAtOnce = 64;
   const Bitmap blank(width, std::min(height, kRowsAtOnce));
-  for (int y = Texture::kWhiteCorner; y < height; y += blank.height) {
+  for (int y = corner; y < height; y += blank.height) {
     UploadRows(texture, 0, y, blank, 0, std::min(blank.height, height - y));
   }
-  UploadRows(texture, 0, 0, BlankPage(width, Texture::kWhiteCorner), 0,
-             std::min(height, Texture::kWhiteCorner));
+  UploadRows(texture, 0, 0, BlankPage(width, corner, corner), 0, std::min(height, corner));
 }
 
 void RemoveHue(Bitmap& bitmap) {
@@ -97,7 +96,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& device) const 
 void Texture::MakeOn(const std::shared_ptr<SDL_Renderer>& device) const {
   if (IsNewOn(device)) CreateOn(device);
   if (isWritten_ && !isBlank_) {
-    UploadBlank(uploaded_, width_, height_);
+    UploadBlank(uploaded_, width_, height_, whiteCorner_);
     uploadedPatches_ = 0;
   }
   isBlank_ = true;
@@ -113,15 +112,15 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   device_ = device;
   SDL_SetTextureBlendMode(uploaded_, PremultipliedBlend());
   SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
-  if (paint_) return UploadBlank(uploaded_, width_, height_);
-  UploadRows(uploaded_, 0, 0, BlankPage(kWhiteCorner, kWhiteCorner), 0, kWhiteCorner);
+  if (paint_) return UploadBlank(uploaded_, width_, height_, whiteCorner_);
+  UploadRows(uploaded_, 0, 0, BlankPage(whiteCorner_, whiteCorner_, whiteCorner_), 0, whiteCorner_);
   isBlank_ = false;
   uploadedPatches_ = 0;
 }
 
 void Texture::TakeCopyOf(Texture& page) {
-  if (page.width_ != width_ || page.height_ != height_ || page.paint_ || page.isWritten_ || paint_ ||
-      isWritten_ || !page.HasCopy()) {
+  if (page.width_ != width_ || page.height_ != height_ || page.whiteCorner_ != whiteCorner_ || page.paint_ ||
+      page.isWritten_ || paint_ || isWritten_ || !page.HasCopy()) {
     return;
   }
   Release();

@@ -41,7 +41,8 @@ struct Bitmap {
 /// top left to (1, 1) at the bottom right. It may outlive the window.
 class Texture {
  public:
-  /// A page keeps this many pixels of its top left corner white, so that plain shapes can join its batch.
+  /// A page keeps at least this many pixels of its top left corner white, so that plain shapes can join its
+  /// batch.
   static constexpr int kWhiteCorner = 4;
 
   /// A PNG file that belongs at a place on the page.
@@ -57,8 +58,10 @@ class Texture {
   using Painting =
       std::function<void(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew)>;
 
-  /// An empty page, filled through `Write` or `Paste`. Leave the `kWhiteCorner` square alone.
-  Texture(int width, int height) : width_(width), height_(height) {}
+  /// An empty page, filled through `Write` or `Paste`, that keeps a white corner `whiteCorner` pixels square.
+  /// Leave that square alone.
+  Texture(int width, int height, int whiteCorner = kWhiteCorner)
+      : width_(width), height_(height), whiteCorner_(whiteCorner) {}
   /// A page that `paint` brings up to date on the device, each time before it is drawn from.
   Texture(int width, int height, Painting paint) : width_(width), height_(height), paint_(std::move(paint)) {}
   Texture(const Texture&) = delete;
@@ -67,6 +70,7 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int WhiteCorner() const { return whiteCorner_; }
 
   /// Replaces a rectangle of the page; `pixels` holds its rows, top first. Safe while drawing. The pixels
   /// are kept only until they reach the device, and the rest of the page is transparent there.
@@ -112,6 +116,7 @@ class Texture {
 
   int width_;
   int height_;
+  int whiteCorner_ = kWhiteCorner;
   mutable std::vector<Written> written_;
   bool isWritten_ = false;
   mutable bool isLost_ = false;

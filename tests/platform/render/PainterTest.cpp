@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
@@ -174,8 +176,10 @@ TEST_F(PainterTest, AnOpaqueLineEndsInDiscsAsRoundAsItsFannedEndsForFewerTriangl
   Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
   Shoot();
   check();
-  // Each of the two ends of the opaque line is two triangles in place of a fan of 24.
-  EXPECT_EQ(Cost().triangles + 2 * (24 - 2), fanTriangles);
+  // Each of the two ends of the opaque line is two triangles in place of a fan of 24, each of the three
+  // segments of the two lines one quad in place of three, and so is each of the four between the
+  // cross-sections of an end of the see-through one.
+  EXPECT_EQ(Cost().triangles + 2 * (24 - 2) + 3 * (6 - 2) + 2 * 4 * (6 - 2), fanTriangles);
 }
 
 TEST_F(PainterTest, AThinBandIsAQuadASegmentAndLooksAsItsCrossSectionsDo) {
@@ -212,6 +216,109 @@ TEST_F(PainterTest, AThinBandIsAQuadASegmentAndLooksAsItsCrossSectionsDo) {
   // A squeezed band's sides fade over a pixel along its normals, which its segments share in either case but
   // interpolate a little differently; the rest differs only by the rounding of the page's sampling.
   EXPECT_LE(worst, 8);
+}
+
+TEST_F(PainterTest, WideAndSoftBandsAreAQuadASegmentAndLookAsTheirCrossSectionsDo) {
+  const Color paint = Color::Rgb(0xf0c080);
+  const std::array<Vec2, 4> zigzag{{{-150, 0}, {-50, 40}, {50, -10}, {150, 30}}};
+  const struct Case {
+    const char* what;
+    std::function<void(Painter&)> draw;
+    /// Where opaque ends are discs with or without the quads, whose edges differ a little from fans.
+    std::vector<Vec2> discs;
+  } cases[] = {
+      {"wide lines, opaque with disc ends and see-through with fanned ones",
+       [&](Painter& painter) {
+         for (const auto& [y, width] : {std::pair{-120.0f, 7.0f}, {-40.0f, 15.0f}, {60.0f, 30.0f}}) {
+           const Painter::Scope scope(painter);
+           painter.Translate({0, y});
+           painter.Polyline(zigzag, width, paint);
+           painter.Translate({0, 40});
+           painter.Polyline(zigzag, width, paint.Faded(0.5f));
+         }
+       },
+       {zigzag[0] + Vec2(0, -120), zigzag[3] + Vec2(0, -120), zigzag[0] + Vec2(0, -40),
+        zigzag[3] + Vec2(0, -40), zigzag[0] + Vec2(0, 60), zigzag[3] + Vec2(0, 60)}},
+      {"soft ribbons that taper, with and without round ends",
+       [&](Painter& painter) {
+         std::array<RibbonPoint, 24> ribbon;
+         for (const auto& [y, softness, widest] :
+              {std::tuple{-120.0f, 1.0f, 60.0f}, {-30.0f, 0.4f, 30.0f}, {60.0f, 0.25f, 20.0f}}) {
+           for (size_t i = 0; i < ribbon.size(); ++i) {
+             const float t = static_cast<float>(i) / (ribbon.size() - 1);
+             // Evenly at first, and then fast to a point.
+             const float width = widest * (t < 0.75f ? 1 - t / 3 : 3 * (1 - t));
+             ribbon[i] = {{-150 + 300 * t, y + 30 * std::sin(5 * t)}, width, paint.Faded(1 - t / 2)};
+           }
+           painter.Ribbon(ribbon, softness, true);
+           for (RibbonPoint& point : ribbon) point.position.y += 40;
+           painter.Ribbon(ribbon, softness, false);
+         }
+       },
+       {}},
+      {"thin see-through ribbons and lines with round ends",
+       [&](Painter& painter) {
+         painter.Scale(Vec2(1 / painter.PixelsPerUnit()));
+         for (const auto& [x, width] :
+              {std::pair{-200.0f, 0.6f}, {-100.0f, 1.5f}, {0.0f, 2.5f}, {100.0f, 4.0f}}) {
+           std::array<RibbonPoint, 3> ribbon{RibbonPoint{{x, -50}, width, paint.Faded(0.7f)},
+                                             RibbonPoint{{x + 20, 0}, width, paint.Faded(0.7f)},
+                                             RibbonPoint{{x + 37, 40}, width, paint.Faded(0.7f)}};
+           painter.Ribbon(ribbon, 0, true);
+           for (RibbonPoint& point : ribbon) point.position.y += 100;
+           const std::array<Vec2, 3> line{ribbon[0].position, ribbon[1].position, ribbon[2].position};
+           painter.Polyline(line, width, paint.Faded(0.7f));
+         }
+       },
+       {}},
+      {"rings, soft or hard, and arcs",
+       [&](Painter& painter) {
+         painter.Ring({-100, -60}, 50, 12, paint);
+         painter.Ring({60, -60}, 50, 40, paint, 0.5f);
+         painter.Arc({-100, 90}, 50, 20, 30, 250, paint);
+         painter.Scale({1, 0.6f});
+         painter.Ring({60, 150}, 40, 8, paint.Faded(0.5f));
+       },
+       {}},
+      {"opaque limbs",
+       [&](Painter& painter) {
+         painter.Capsule({-150, -100}, 6, {-60, 100}, 3, paint);
+         painter.Capsule({-30, -100}, 15, {40, 60}, 10, paint);
+         painter.Capsule({80, -100}, 7, {200, -20}, 7, paint);
+       },
+       {{-150, -100}, {-60, 100}, {-30, -100}, {40, 60}, {80, -100}, {200, -20}}},
+  };
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) { drawn->draw(painter); });
+  for (const Case& each : cases) {
+    drawn = &each;
+    Painter::UseDisc(nullptr, 1);
+    Shoot();
+    const Bitmap sections = frame;
+    const size_t sectionTriangles = Cost().triangles;
+    Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+    Shoot();
+    EXPECT_LT(Cost().triangles * 3, sectionTriangles * 2) << each.what;
+    const float pixelsPerUnit = Screen::CanvasToPixel({1, 0}).x - Screen::CanvasToPixel({0, 0}).x;
+    const auto isNearDisc = [&](int x, int y) {
+      return std::ranges::any_of(each.discs, [&](Vec2 disc) {
+        return glm::distance(Screen::CanvasToPixel(disc), Vec2(x, y) + 0.5f) < 20 * pixelsPerUnit;
+      });
+    };
+    int worst = 0, differing = 0;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const Pixel a = frame.At(x, y), b = sections.At(x, y);
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        if (isNearDisc(x, y)) continue;
+        worst = std::max(worst, difference);
+        differing += difference > 8;
+      }
+    }
+    // The quads' sides fade as the cross-sections' do, but for the rounding of the page's sampling.
+    EXPECT_LE(worst, 16) << each.what;
+    EXPECT_LT(differing, 20) << each.what;
+  }
 }
 
 TEST_F(PainterTest, LargePlainAreasAreDrawnApartFromTheTextureAndLookTheSame) {
