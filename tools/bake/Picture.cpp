@@ -19,12 +19,13 @@ namespace {
 
 /// Pixels to a design unit: the interface is laid out on 720 lines and is to be sharp on 1080.
 constexpr float kDefaultScale = 1.5f;
-/// What every graphics device can hold, less the page's margins.
-constexpr float kLongestSide = 4080;
+constexpr int kMargin = 2;
+/// What every graphics device can hold, 4096, less the image's margins and the white corner of 32 texels and
+/// the clear texel that even a page of its own keeps.
+constexpr float kLongestSide = 4096 - 2 * kMargin - 33;
 constexpr int kLargeSide = 1400;
 constexpr int kLargeArea = 560 * 560;
 constexpr std::array<float, 2> kFlagSize{64, 48};
-constexpr int kMargin = 2;
 /// Bilinear filtering is smooth down to half size, so each copy is half the one before.
 constexpr int kMostReductions = 3;
 constexpr int kSmallestCopy = 12;

@@ -70,7 +70,6 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int WhiteCorner() const { return whiteCorner_; }
 
   /// Replaces a rectangle of the page; `pixels` holds its rows, top first. Safe while drawing. The pixels
   /// are kept only until they reach the device, and the rest of the page is transparent there.
