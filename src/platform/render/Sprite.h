@@ -102,8 +102,8 @@ void Preload(const Sprite& sprite);
 /// Preloads every sprite that the template names, and those of the templates that it names, which it loads.
 void PreloadUsedBy(const Template& source);
 
-/// Empties the pages that small pictures share, which fill again with what is drawn next, and frees what
-/// was preloaded: for a change of scene under a cover, so that the new one has the room.
+/// Empties the pages that small pictures share, which fill again with what is drawn next, and frees the large
+/// pictures, preloaded or not: for a change of scene under a cover, so that the new one has the room.
 void ReleaseShared();
 
 }  // namespace Sprites

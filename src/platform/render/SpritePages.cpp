@@ -21,7 +21,9 @@ constexpr std::int64_t kFramesBetweenRepacks = 600;
 /// The pages that a screen needs once they are packed again are all made within a few seconds.
 constexpr std::int64_t kFramesKeepingSpares = 180;
 
-constexpr std::size_t kLargeBudget = 20 << 20;
+/// Enough for the menu's scenery and that of a screen opened from it, so that going back and forth between
+/// them reads and makes neither again.
+constexpr std::size_t kLargeBudget = 32 << 20;
 /// A large image drawn this recently is in use, and stays whatever the budget says.
 constexpr std::int64_t kFramesInUse = 30;
 
@@ -101,8 +103,10 @@ void SpritePages::Trim() {
 }
 
 void SpritePages::ReleaseShared() {
-  while (!shared_.empty()) Drop(shared_, shared_.begin());
-  std::erase_if(large_, [](Page& page) { return page.isHeld && (Forget(page), true); });
+  // What the last scene showed is out of view now, whether or not it was held.
+  for (Pages* pages : {&shared_, &large_}) {
+    while (!pages->empty()) Drop(*pages, pages->begin());
+  }
 }
 
 std::size_t SpritePages::Bytes() const {
@@ -112,6 +116,16 @@ std::size_t SpritePages::Bytes() const {
   }
   bytes += spares_.size() * std::size_t(kPageWidth) * kPageHeight * sizeof(Pixel);
   return bytes;
+}
+
+std::span<const Texture* const> SpritePages::Pending() {
+  pending_.clear();
+  for (const Pages* pages : {&shared_, &large_}) {
+    for (const Page& page : *pages) {
+      if (page.texture.IsPending()) pending_.push_back(&page.texture);
+    }
+  }
+  return pending_;
 }
 
 SpritePages::Page& SpritePages::AddSharedPage(int least) {

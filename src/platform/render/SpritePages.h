@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -38,10 +39,15 @@ class SpritePages {
   /// Between frames: frees pages while they take more memory than they should. Held pages stay.
   void Trim();
 
-  /// Between frames: empties the shared pages, which fill again with what is drawn, and frees the held ones.
+  /// Between frames: empties the shared pages, which fill again with what is drawn, and frees the large
+  /// images' pages, held or not.
   void ReleaseShared();
 
   std::size_t Bytes() const;
+
+  /// The pages that images were placed on since they were last brought up to date on the device, whether or
+  /// not anything draws from them: good until the next `Trim`.
+  std::span<const Texture* const> Pending();
 
  private:
   /// A stretch of the outline of what a page holds, seen from below: columns `x` to `x + width` are taken
@@ -83,6 +89,7 @@ class SpritePages {
   std::vector<std::unique_ptr<Texture>> spares_;
   std::int64_t sparesUntilFrame_ = 0;
   std::int64_t nextRepackFrame_ = 0;
+  std::vector<const Texture*> pending_;
 };
 
 }  // namespace ink

@@ -89,6 +89,9 @@ class Texture {
   void TakeCopyOf(Texture& page);
   /// Whether the device has a copy, made for the last window or for this one.
   bool HasCopy() const { return !device_.expired(); }
+  /// Whether the device has yet to get a copy, or what was put on the page since its copy was brought up to
+  /// date.
+  bool IsPending() const { return !HasCopy() || uploadedPatches_ < patches_.size() || !written_.empty(); }
 
   /// The device's copy, brought up to date. For the renderer.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& device) const;

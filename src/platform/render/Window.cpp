@@ -239,6 +239,9 @@ void Window::MeasureScreen() {
 void Window::Draw() {
   Global<SpritePages>().Trim();
   const DrawList& list = scene_.Paint();
+  // Whatever the frame placed reaches the device now, with its files read together, even what an opaque
+  // picture hides, as a cover hides the screen that it opens on: the frame that shows it need not wait.
+  Upload(Global<SpritePages>().Pending());
   Clear(device_.get(), list.background);
   // What was recorded for the pictures' places is drawn onto their page in this frame, even when nothing
   // shown draws from it, as when an opaque panel hides it: the recipes name pages that may be packed again

@@ -13,6 +13,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpritePages.h"
 
 namespace ink {
 namespace {
@@ -649,6 +650,41 @@ TEST_F(PainterTest, PicturesReadTogetherLandInTheirPlacesGreyedOrNot) {
   EXPECT_EQ(At(12.5f, 4.5f), kBlue);
   EXPECT_EQ(At(20.5f, 4.5f), 0x00ff00);
   EXPECT_EQ(At(28.5f, 4.5f), 0x4c4c4c);
+}
+
+TEST_F(PainterTest, APictureThatACoverHidesReachesTheDeviceInTheFrameThatPlacedIt) {
+  const Sprite sprite = Framed();
+  bool isCovered = true;
+  AddSketch([&](Painter& painter) {
+    painter.DrawSprite(sprite, {{0, 0}, {40, 40}});
+    if (isCovered) painter.FillRect({{-640, -360}, {640, 360}}, Color::White());
+  });
+  Shoot();
+  EXPECT_EQ(At(20, 20), kWhite);
+  const SpritePlace& place = sprite.images.front().plain;
+  ASSERT_TRUE(place.texture);
+  EXPECT_FALSE(place.texture->IsPending());
+  // The frame that lifts the cover reads no file.
+  std::filesystem::remove(folder.Path() / "framed.png");
+  isCovered = false;
+  Shoot();
+  EXPECT_EQ(At(20, 20), kBlue);
+  EXPECT_EQ(At(5, 20), kRed);
+}
+
+TEST_F(PainterTest, AChangeOfSceneFreesTheLargePicturesOfTheLastHeldOrNot) {
+  Bitmap bitmap(640, 640);
+  std::ranges::fill(bitmap.pixels, Pixel{255, 0, 0, 255});
+  Png::Save(bitmap, folder.Path() / "large.png");
+  const Sprite& sprite = *Sprites::FromFile(folder.Path() / "large.png");
+  ASSERT_TRUE(SpritePages::IsLarge(sprite.images.front()));
+  AddSketch([&](Painter& painter) { painter.DrawSprite(sprite, {{0, 0}, {64, 64}}); });
+  Shoot();
+  ASSERT_TRUE(sprite.images.front().plain.texture);
+  Sprites::ReleaseShared();
+  EXPECT_FALSE(sprite.images.front().plain.texture);
+  Shoot();
+  EXPECT_EQ(At(32, 32), kRed);
 }
 
 TEST_F(PainterTest, APictureStoredInBandsIsDrawnWhole) {

@@ -133,7 +133,8 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
 
   Wait(1);
   Shoot();
-  EXPECT_LT(pages.Bytes() >> 20, 40u);
+  // The large pictures' budget and a shared page.
+  EXPECT_LT(pages.Bytes() >> 20, 48u);
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
