@@ -21,9 +21,7 @@ constexpr std::int64_t kFramesBetweenRepacks = 600;
 /// The pages that a screen needs once they are packed again are all made within a few seconds.
 constexpr std::int64_t kFramesKeepingSpares = 180;
 
-/// Enough for the menu's scenery and that of a screen opened from it, so that going back and forth between
-/// them reads and makes neither again.
-constexpr std::size_t kLargeBudget = 32 << 20;
+constexpr std::size_t kLargeBudget = 20 << 20;
 /// A large image drawn this recently is in use, and stays whatever the budget says.
 constexpr std::int64_t kFramesInUse = 30;
 

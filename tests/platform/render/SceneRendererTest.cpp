@@ -133,8 +133,7 @@ TEST_F(SceneRendererTest, PagesOverTheBudgetAreFreedAndWhatIsInViewComesBack) {
 
   Wait(1);
   Shoot();
-  // The large pictures' budget and a shared page.
-  EXPECT_LT(pages.Bytes() >> 20, 48u);
+  EXPECT_LT(pages.Bytes() >> 20, 40u);
   EXPECT_TRUE(frame.pixels == first.pixels);
 }
 
