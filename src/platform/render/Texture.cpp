@@ -54,9 +54,14 @@ void UploadPatch(SDL_Texture* texture, const Texture::Patch& patch, std::optiona
   UploadRows(texture, patch.x, patch.y, *bitmap, 0, bitmap->height);
 }
 
+/// The device is used from one thread alone.
+std::uint64_t copiesDestroyed = 0;
+
 }  // namespace
 
 Texture::~Texture() { Release(); }
+
+std::uint64_t Texture::CopiesDestroyed() { return copiesDestroyed; }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> pixels) {
   if (width <= 0 || height <= 0) return;
@@ -132,7 +137,10 @@ void Texture::TakeCopyOf(Texture& page) {
 
 void Texture::Release() const {
   // A device takes its textures with it.
-  if (!device_.expired()) SDL_DestroyTexture(uploaded_);
+  if (!device_.expired()) {
+    SDL_DestroyTexture(uploaded_);
+    ++copiesDestroyed;
+  }
   device_.reset();
 }
 

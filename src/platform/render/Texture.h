@@ -101,6 +101,9 @@ class Texture {
   /// need one, which takes a while for a large page.
   static void ReadAhead(std::span<const Texture* const> pages, const std::shared_ptr<SDL_Renderer>& device);
 
+  /// How many device copies have been destroyed so far, by any texture.
+  static std::uint64_t CopiesDestroyed();
+
  private:
   bool IsNewOn(const std::shared_ptr<SDL_Renderer>& device) const { return device_.lock() != device; }
   /// Makes the device's copy, blank where the page is written to, unless it is there already. A painted page

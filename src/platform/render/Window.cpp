@@ -236,8 +236,31 @@ void Window::MeasureScreen() {
   Screen::SetPixelSize(width, height);
 }
 
+void Window::LetGoOfDestroyed() {
+  destroyedCopies_ = Texture::CopiesDestroyed();
+  // The software device can keep a destroyed texture's storage, a large picture's 12 MB, until it has drawn
+  // on another target and finished: drawing on the window alone, frame after frame, need not free it. So
+  // after textures go, a dot is drawn aside and read back.
+  if (!aside_)
+    aside_ = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+  if (!dot_) {
+    dot_ = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Pixel clear;
+    if (dot_) SDL_UpdateTexture(dot_, nullptr, &clear, sizeof(clear));
+  }
+  if (!aside_ || !dot_) return;
+  SDL_Texture* const before = SDL_GetRenderTarget(device_.get());
+  SDL_SetRenderTarget(device_.get(), aside_);
+  SDL_RenderCopy(device_.get(), dot_, nullptr, nullptr);
+  const SDL_Rect one{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(device_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+  SDL_SetRenderTarget(device_.get(), before);
+}
+
 void Window::Draw() {
   Global<SpritePages>().Trim();
+  if (Texture::CopiesDestroyed() != destroyedCopies_) LetGoOfDestroyed();
   const DrawList& list = scene_.Paint();
   // Whatever the frame placed reaches the device now, with its files read together, even what an opaque
   // picture hides, as a cover hides the screen that it opens on: the frame that shows it need not wait.

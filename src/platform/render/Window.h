@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,6 +54,8 @@ class Window {
 
   void MeasureScreen();
   void Draw();
+  /// Makes the device free the storage of the textures destroyed since it last did.
+  void LetGoOfDestroyed();
   /// Draws what lies under the shade, copies it onto the scene's still picture, and draws the rest.
   void TakeStill(const DrawList& list);
   Bitmap Capture();
@@ -62,6 +65,11 @@ class Window {
   std::shared_ptr<SDL_Renderer> device_;
   SceneRenderer scene_;
   SdlInput input_;
+  /// A pixel that the device draws on, and a picture of one that it draws there, for `LetGoOfDestroyed`.
+  /// Both go with the device.
+  SDL_Texture* aside_ = nullptr;
+  SDL_Texture* dot_ = nullptr;
+  std::uint64_t destroyedCopies_ = 0;
 };
 
 }  // namespace ink
