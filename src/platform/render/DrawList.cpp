@@ -185,7 +185,7 @@ void DrawList::Shade() {
   isBatchClosed_ = true;
 }
 
-void DrawList::Finish(StillRun* still, const Rect& viewport, bool isShadeWaiting) {
+void DrawList::Finish(StillRun* still, const Rect& viewport) {
   draws_.clear();
   shownIndices_.clear();
   size_t shadeDraw = std::numeric_limits<size_t>::max();
@@ -199,12 +199,10 @@ void DrawList::Finish(StillRun* still, const Rect& viewport, bool isShadeWaiting
   size_t stillDraw = std::numeric_limits<size_t>::max();
   if (still && !viewport.IsEmpty()) {
     Stamp(viewport);
-    // What lies under a shade that waits for its own picture is to be drawn first, apart.
-    const size_t inStill = still->Look(stamps_, isShadeWaiting ? shadeDraw : draws_.size(), viewport.Size());
+    // What lies under a shade is shown from its own picture.
+    const size_t inStill = still->Look(stamps_, shadeDraw, viewport.Size());
     if (still->IsShown()) {
-      // A shade that the picture shows needs no picture of its own in this frame.
-      if (shadeDraw < draws_.size())
-        shadeDraw = shadeDraw < inStill ? draws_.size() : shadeDraw - (inStill - 1);
+      if (shadeDraw < draws_.size()) shadeDraw -= inStill - 1;
       ShowStill(still->Picture(), viewport, inStill);
       stillDraw = 1;
     } else if (still->IsWanted()) {

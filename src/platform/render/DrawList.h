@@ -66,9 +66,8 @@ class DrawList {
   size_t Shades() const { return shades_; }
 
   /// Works out the draw calls, once the frame is painted. Given a still run, the leading draws that are the
-  /// same as in the frames before it are drawn from its picture, once it has one, which covers `viewport`;
-  /// only up to the last shade's, while what lies under that `isShadeWaiting` for a picture of its own.
-  void Finish(StillRun* still = nullptr, const Rect& viewport = {}, bool isShadeWaiting = false);
+  /// same as in the frames before it are drawn from its picture, once it has one, which covers `viewport`.
+  void Finish(StillRun* still = nullptr, const Rect& viewport = {});
   /// The draws that the still run's picture is to show, when it `IsWanted`.
   size_t DrawsInStill() const { return drawsInStill_; }
   /// The draws that come before the last shade's, which are all of them if there is none.

@@ -62,7 +62,7 @@ const DrawList& SceneRenderer::Paint() {
   }
   if (list_.Shades() == 0) shade = nullptr;
   KeepStill(shade, below, viewport);
-  list_.Finish(&run_, viewport, NeedsStill());
+  list_.Finish(&run_, viewport);
   return list_;
 }
 
