@@ -63,6 +63,13 @@ Texture::~Texture() { Release(); }
 
 std::uint64_t Texture::CopiesDestroyed() { return copiesDestroyed; }
 
+std::uint64_t Texture::NextContent() {
+  static std::atomic<std::uint64_t> next = 1;
+  return next++;
+}
+
+void Texture::Changed() { content_ = NextContent(); }
+
 void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> pixels) {
   if (width <= 0 || height <= 0) return;
   if (x < 0 || y < 0 || x + width > width_ || y + height > height_ || std::ssize(pixels) < width * height) {
@@ -71,6 +78,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
   Written& written = written_.emplace_back(Written{x, y, Bitmap(width, height)});
   std::copy_n(pixels.begin(), written.pixels.pixels.size(), written.pixels.pixels.begin());
   isWritten_ = true;
+  Changed();
 }
 
 bool Texture::IsLost() const { return isLost_ || (isWritten_ && uploaded_ && device_.expired()); }
@@ -129,6 +137,7 @@ void Texture::TakeCopyOf(Texture& page) {
     return;
   }
   Release();
+  Changed();
   uploaded_ = std::exchange(page.uploaded_, nullptr);
   device_ = std::exchange(page.device_, {});
   uploadedPatches_ = 0;

@@ -44,6 +44,9 @@ class Window {
   /// Draws the scene without showing it, and returns when the device has finished: for timing a frame.
   void DrawAndWait();
 
+  /// Draws the scene without showing it, and reads the frame back.
+  Bitmap DrawAndRead();
+
   /// Brings these pages up to date on the device, reading their pictures at once.
   void Upload(std::span<const Texture* const> pages);
 
@@ -56,9 +59,9 @@ class Window {
   void Draw();
   /// Makes the device free the storage of the textures destroyed since it last did.
   void LetGoOfDestroyed();
-  /// Draws what lies under the shade, copies it onto the scene's still picture, and draws the rest.
-  void TakeStill(const DrawList& list);
-  Bitmap Capture();
+  /// Draws the list's first `under` draws, copies what they drew onto `picture`, and draws the rest; false
+  /// if the picture could not be taken.
+  bool DrawTaking(const DrawList& list, size_t under, const Texture& picture);
 
   std::unique_ptr<Video> video_;
   std::shared_ptr<SDL_Window> window_;
