@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace ink {
@@ -29,6 +31,53 @@ enum Kind { kTextured, kPlain, kOpaque };
 bool CanShare(const Texture* a, const Texture* b) { return a == b || !a || !b; }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+/// The triangles that cost the device as much as filling the screen once, before any of their pixels.
+constexpr float kTrianglesPerScreen = 2000;
+
+/// A hash of bytes, eight at a time on four lanes, so that it keeps up with the frame's thousands of points.
+class Hash {
+ public:
+  void Add(std::uint64_t word) { lanes_[0] = Mix(lanes_[0] ^ word); }
+  void Add(float value) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(value))); }
+  void Add(const Rect& rect) {
+    Add(rect.min.x);
+    Add(rect.min.y);
+    Add(rect.max.x);
+    Add(rect.max.y);
+  }
+
+  void Add(const void* data, size_t bytes) {
+    const auto* at = static_cast<const unsigned char*>(data);
+    constexpr size_t kWord = sizeof(std::uint64_t);
+    std::uint64_t words[4];
+    for (; bytes >= 4 * kWord; at += 4 * kWord, bytes -= 4 * kWord) {
+      std::memcpy(words, at, sizeof(words));
+      for (size_t lane = 0; lane < 4; ++lane) lanes_[lane] = Mix(lanes_[lane] ^ words[lane]);
+    }
+    for (; bytes >= kWord; at += kWord, bytes -= kWord) {
+      std::memcpy(words, at, kWord);
+      Add(words[0]);
+    }
+    words[0] = bytes;
+    std::memcpy(words, at, bytes);
+    Add(words[0] ^ (std::uint64_t(bytes) << 56));
+  }
+
+  std::uint64_t Value() const {
+    std::uint64_t value = 0;
+    for (const std::uint64_t lane : lanes_) value = Mix(value ^ lane);
+    return value;
+  }
+
+ private:
+  static std::uint64_t Mix(std::uint64_t x) {
+    x *= 0x9e3779b97f4a7c15u;
+    return x ^ (x >> 29);
+  }
+
+  std::uint64_t lanes_[4] = {1, 2, 3, 4};
+};
 
 /// The upright rectangles, in no particular order, that are left in view.
 class Parts {
@@ -82,6 +131,7 @@ DrawList::DrawList() {
   corners.reserve(kOutlinePoints);
   covers_.reserve(kCovers);
   draws_.reserve(kBatches);
+  stamps_.reserve(StillRun::kMostDraws);
   runs_.reserve(kBatches);
   shownIndices_.reserve(kIndices);
   bounds_.reserve(kBatches);
@@ -101,6 +151,7 @@ void DrawList::Clear() {
   shades_ = 0;
   shadeIndex_ = 0;
   drawsUnderShade_ = 0;
+  drawsInStill_ = 0;
 }
 
 void DrawList::Use(const Texture* texture, const Rect& clip) {
@@ -134,7 +185,7 @@ void DrawList::Shade() {
   isBatchClosed_ = true;
 }
 
-void DrawList::Finish() {
+void DrawList::Finish(StillRun* still, const Rect& viewport) {
   draws_.clear();
   shownIndices_.clear();
   size_t shadeDraw = std::numeric_limits<size_t>::max();
@@ -144,11 +195,70 @@ void DrawList::Finish() {
     AddRuns(batches[i], isLast ? indices.size() : batches[i + 1].firstIndex,
             isLast ? points.size() : batches[i + 1].firstPoint);
   }
-  Join(std::min(shadeDraw, draws_.size()));
+  shadeDraw = std::min(shadeDraw, draws_.size());
+  size_t stillDraw = std::numeric_limits<size_t>::max();
+  if (still && !viewport.IsEmpty()) {
+    Stamp(viewport);
+    // What lies under a shade is shown from its own picture.
+    const size_t inStill = still->Look(stamps_, shadeDraw, viewport.Size());
+    if (still->IsShown()) {
+      if (shadeDraw < draws_.size()) shadeDraw -= inStill - 1;
+      ShowStill(still->Picture(), viewport, inStill);
+      stillDraw = 1;
+    } else if (still->IsWanted()) {
+      stillDraw = inStill;
+    }
+  }
+  Join(shadeDraw, stillDraw);
 }
 
-void DrawList::Join(size_t shadeDraw) {
-  drawsUnderShade_ = shadeDraw;
+void DrawList::Stamp(const Rect& viewport) {
+  stamps_.clear();
+  const float screen = Area(viewport);
+  size_t hashedFirst = 0, hashedCount = 0;
+  std::uint64_t pointsHash = 0;
+  for (const Draw& draw : draws_) {
+    if (stamps_.size() == StillRun::kMostDraws) break;
+    // The runs and parts of a batch share its points.
+    if (stamps_.empty() || draw.firstPoint != hashedFirst || draw.points != hashedCount) {
+      Hash hash;
+      hash.Add(&points[draw.firstPoint], draw.points * sizeof(Point));
+      pointsHash = hash.Value();
+      hashedFirst = draw.firstPoint;
+      hashedCount = draw.points;
+    }
+    const std::span<const int> shown = draw.Indices();
+    Hash hash;
+    hash.Add(draw.texture ? draw.texture->Content() : 0);
+    hash.Add(draw.clip);
+    hash.Add(std::uint64_t(draw.isOpaque));
+    hash.Add(pointsHash);
+    hash.Add(shown.data(), shown.size_bytes());
+    float pixels = 0;
+    for (size_t t = 0; t + 2 < shown.size(); t += 3) {
+      const Vec2 a = points[draw.firstPoint + shown[t]].position;
+      const Vec2 ab = points[draw.firstPoint + shown[t + 1]].position - a;
+      const Vec2 ac = points[draw.firstPoint + shown[t + 2]].position - a;
+      pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+    }
+    stamps_.push_back({hash.Value(), pixels / screen + float(shown.size() / 3) / kTrianglesPerScreen});
+  }
+}
+
+void DrawList::ShowStill(const Texture& picture, const Rect& viewport, size_t end) {
+  const size_t first = points.size();
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  points.push_back({viewport.min, {0, 0}, kWhite});
+  points.push_back({{viewport.max.x, viewport.min.y}, {1, 0}, kWhite});
+  points.push_back({viewport.max, {1, 1}, kWhite});
+  points.push_back({{viewport.min.x, viewport.max.y}, {0, 1}, kWhite});
+  const size_t firstIndex = indices.size();
+  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(corner);
+  draws_.erase(draws_.begin(), draws_.begin() + std::ptrdiff_t(end - 1));
+  draws_.front() = {&picture, viewport, false, first, 4, &indices, firstIndex, 6};
+}
+
+void DrawList::Join(size_t shadeDraw, size_t stillDraw) {
   bounds_.clear();
   for (const Draw& draw : draws_) {
     Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
@@ -165,10 +275,12 @@ void DrawList::Join(size_t shadeDraw) {
   calls_.clear();
   callOf_.clear();
   joined_.clear();
-  size_t shadeCall = 0;
+  // No call takes draws from both sides of the start of the shade's or of the still run's.
+  size_t shadeCall = 0, stillCall = 0, floor = 0;
   for (size_t d = 0; d < draws_.size(); ++d) {
-    if (d == shadeDraw) shadeCall = calls_.size();
-    size_t least = d >= shadeDraw ? shadeCall : 0;
+    if (d == shadeDraw) floor = shadeCall = calls_.size();
+    if (d == stillDraw) floor = stillCall = calls_.size();
+    size_t least = floor;
     for (size_t earlier = 0; earlier < d; ++earlier) {
       if (!bounds_[earlier].Intersection(bounds_[d]).IsEmpty()) least = std::max(least, callOf_[earlier]);
     }
@@ -191,6 +303,7 @@ void DrawList::Join(size_t shadeDraw) {
     }
   }
   drawsUnderShade_ = shadeDraw < draws_.size() ? shadeCall : calls_.size();
+  drawsInStill_ = stillDraw < draws_.size() ? stillCall : calls_.size();
   if (calls_.size() == draws_.size()) return;
 
   joinedIndices_.clear();

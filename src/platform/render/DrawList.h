@@ -5,6 +5,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/render/StillRun.h"
 #include "platform/render/Texture.h"
 
 namespace ink {
@@ -64,8 +65,11 @@ class DrawList {
   /// How many times `Shade` has been called since the list was cleared.
   size_t Shades() const { return shades_; }
 
-  /// Works out the draw calls, once the frame is painted.
-  void Finish();
+  /// Works out the draw calls, once the frame is painted. Given a still run, the leading draws that are the
+  /// same as in the frames before it are drawn from its picture, once it has one, which covers `viewport`.
+  void Finish(StillRun* still = nullptr, const Rect& viewport = {});
+  /// The draws that the still run's picture is to show, when it `IsWanted`.
+  size_t DrawsInStill() const { return drawsInStill_; }
   /// The draws that come before the last shade's, which are all of them if there is none.
   size_t DrawsUnderShade() const { return drawsUnderShade_; }
   /// Good until the list changes.
@@ -92,8 +96,12 @@ class DrawList {
   /// Cuts a batch into runs that are drawn with its texture, and large runs of plain triangles.
   void AddRuns(const Batch& batch, size_t end, size_t pointEnd);
   /// Joins draws that the device can take as one call, wherever that leaves every pixel as it was, and none
-  /// across the start of the draws at `shadeDraw`.
-  void Join(size_t shadeDraw);
+  /// across the start of the draws at `shadeDraw` or at `stillDraw`.
+  void Join(size_t shadeDraw, size_t stillDraw);
+  /// Tells the still run what each draw looks like and costs.
+  void Stamp(const Rect& viewport);
+  /// Puts one quad of the still run's picture in place of the draws before `end`.
+  void ShowStill(const Texture& picture, const Rect& viewport, size_t end);
 
   std::vector<Cover> covers_;
   bool isBatchClosed_ = false;
@@ -101,7 +109,9 @@ class DrawList {
   /// Where the triangles of the last shade start.
   size_t shadeIndex_ = 0;
   size_t drawsUnderShade_ = 0;
+  size_t drawsInStill_ = 0;
   std::vector<Draw> draws_;
+  std::vector<StillRun::Stamp> stamps_;
   /// Working space for `AddRuns`.
   struct Run {
     size_t end = 0;

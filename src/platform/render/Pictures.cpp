@@ -156,6 +156,7 @@ Painter Pictures::Paint(const Place& place) {
     return painter;
   }
   Forget(place.id);
+  page_.Changed();
   if (recipes_.points.size() > kMostWaitingPoints) {
     for (const Recording& recording : recorded_) isDue_[recording.node] = false;
     recorded_.clear();
@@ -185,7 +186,10 @@ bool Pictures::IsPainted(const Place& place) const {
 }
 
 void Pictures::PaintOn(const std::shared_ptr<SDL_Renderer>& device, SDL_Texture& page, bool isNew) {
-  if (isNew) std::fill(isShown_.begin(), isShown_.end(), false);
+  if (isNew) {
+    std::fill(isShown_.begin(), isShown_.end(), false);
+    page_.Changed();
+  }
   if (recorded_.empty()) return;
 
   // Drawing from a texture that the device has drawn on makes it finish everything it was given first, in the

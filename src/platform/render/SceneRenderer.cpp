@@ -62,7 +62,7 @@ const DrawList& SceneRenderer::Paint() {
   }
   if (list_.Shades() == 0) shade = nullptr;
   KeepStill(shade, below, viewport);
-  list_.Finish();
+  list_.Finish(&run_, viewport);
   return list_;
 }
 
@@ -99,7 +99,7 @@ void SceneRenderer::KeepStill(Drawable* shade, size_t below, const Rect& viewpor
 RenderStats SceneRenderer::Stats() const {
   size_t triangles = 0;
   for (const DrawList::Draw& draw : list_.Draws()) triangles += draw.indexCount / 3;
-  return {items_.size(), list_.Draws().size(), triangles};
+  return {items_.size(), list_.Draws().size(), triangles, run_.Taken()};
 }
 
 void SceneRenderer::Collect(const Node& node, Context context) {

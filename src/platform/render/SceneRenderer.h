@@ -9,6 +9,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/StillRun.h"
 
 namespace ink {
 
@@ -17,6 +18,8 @@ struct RenderStats {
   std::size_t drawables = 0;
   std::size_t drawCalls = 0;
   std::size_t triangles = 0;
+  /// How many pictures of still runs of draws have been taken so far.
+  std::size_t stillsTaken = 0;
 };
 
 /// Turns the scene tree into a draw list. It needs no window, so tests and benchmarks can use it as it is.
@@ -39,7 +42,16 @@ class SceneRenderer {
   /// `TookStill`.
   bool NeedsStill() const { return still_.picture && !still_.isTaken; }
   const Texture& Still() const { return *still_.picture; }
-  void TookStill() { still_.isTaken = true; }
+  void TookStill() {
+    still_.isTaken = true;
+    still_.picture->Changed();
+  }
+
+  /// The leading draws that stand still from frame to frame, shown from a picture once the window has drawn
+  /// them onto it. When it `IsWanted`, the window draws the list's `DrawsInStill`, copies what they drew onto
+  /// its picture, and calls `Took`.
+  StillRun& Run() { return run_; }
+  const StillRun& Run() const { return run_; }
 
  private:
   struct SortKey {
@@ -85,6 +97,7 @@ class SceneRenderer {
   int nextPlace_ = 0;
   DrawList list_;
   KeptStill still_;
+  StillRun run_;
 };
 
 }  // namespace ink

@@ -54,9 +54,21 @@ void UploadPatch(SDL_Texture* texture, const Texture::Patch& patch, std::optiona
   UploadRows(texture, patch.x, patch.y, *bitmap, 0, bitmap->height);
 }
 
+/// The device is used from one thread alone.
+std::uint64_t copiesDestroyed = 0;
+
 }  // namespace
 
 Texture::~Texture() { Release(); }
+
+std::uint64_t Texture::CopiesDestroyed() { return copiesDestroyed; }
+
+std::uint64_t Texture::NextContent() {
+  static std::atomic<std::uint64_t> next = 1;
+  return next++;
+}
+
+void Texture::Changed() { content_ = NextContent(); }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> pixels) {
   if (width <= 0 || height <= 0) return;
@@ -66,6 +78,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
   Written& written = written_.emplace_back(Written{x, y, Bitmap(width, height)});
   std::copy_n(pixels.begin(), written.pixels.pixels.size(), written.pixels.pixels.begin());
   isWritten_ = true;
+  Changed();
 }
 
 bool Texture::IsLost() const { return isLost_ || (isWritten_ && uploaded_ && device_.expired()); }
@@ -124,6 +137,7 @@ void Texture::TakeCopyOf(Texture& page) {
     return;
   }
   Release();
+  Changed();
   uploaded_ = std::exchange(page.uploaded_, nullptr);
   device_ = std::exchange(page.device_, {});
   uploadedPatches_ = 0;
@@ -132,7 +146,10 @@ void Texture::TakeCopyOf(Texture& page) {
 
 void Texture::Release() const {
   // A device takes its textures with it.
-  if (!device_.expired()) SDL_DestroyTexture(uploaded_);
+  if (!device_.expired()) {
+    SDL_DestroyTexture(uploaded_);
+    ++copiesDestroyed;
+  }
   device_.reset();
 }
 

@@ -71,6 +71,13 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
+  /// Tells what this page shows from what any page, this one or another, showed at any other time: it is
+  /// new for each page made and each time something is put on one, so a page made where another was freed
+  /// never shares it.
+  std::uint64_t Content() const { return content_; }
+  /// Tells that what the page shows has changed, as a painted page's painter does.
+  void Changed();
+
   /// Replaces a rectangle of the page; `pixels` holds its rows, top first. Safe while drawing. The pixels
   /// are kept only until they reach the device, and the rest of the page is transparent there.
   void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
@@ -80,7 +87,10 @@ class Texture {
   bool IsLost() const;
 
   /// Adds a file that is read when the page is next drawn, and of which main memory keeps no copy.
-  void Paste(const Patch& patch) { patches_.push_back(patch); }
+  void Paste(const Patch& patch) {
+    patches_.push_back(patch);
+    Changed();
+  }
   void ReservePatches(std::size_t count) { patches_.reserve(count); }
 
   /// Takes over the device's copy of `page`, a page of the same size that is going, so that this one need not
@@ -101,7 +111,11 @@ class Texture {
   /// need one, which takes a while for a large page.
   static void ReadAhead(std::span<const Texture* const> pages, const std::shared_ptr<SDL_Renderer>& device);
 
+  /// How many device copies have been destroyed so far, by any texture.
+  static std::uint64_t CopiesDestroyed();
+
  private:
+  static std::uint64_t NextContent();
   bool IsNewOn(const std::shared_ptr<SDL_Renderer>& device) const { return device_.lock() != device; }
   /// Makes the device's copy, blank where the page is written to, unless it is there already. A painted page
   /// is left to `Upload`, which tells its painter whether its copy is new.
@@ -118,6 +132,7 @@ class Texture {
 
   int width_;
   int height_;
+  std::uint64_t content_ = NextContent();
   int whiteCorner_ = kWhiteCorner;
   mutable std::vector<Written> written_;
   bool isWritten_ = false;

@@ -171,14 +171,14 @@ Window* Window::Main() {
 
 Bitmap Window::Screenshot() {
   Windows& windows = Global<Windows>();
-  if (windows.onScreen) return windows.onScreen->Capture();
+  if (windows.onScreen) return windows.onScreen->DrawAndRead();
   int width = 0, height = 0;
   if (windows.hidden) SDL_GetWindowSize(windows.hidden->window_.get(), &width, &height);
   if (Vec2(width, height) != Screen::PixelSize()) {
     windows.hidden.reset();
     windows.hidden = std::make_unique<Window>("", Kind::Offscreen);
   }
-  return windows.hidden->Capture();
+  return windows.hidden->DrawAndRead();
 }
 
 void Window::SetIcon(const Sprite& icon) {
@@ -236,8 +236,31 @@ void Window::MeasureScreen() {
   Screen::SetPixelSize(width, height);
 }
 
+void Window::LetGoOfDestroyed() {
+  destroyedCopies_ = Texture::CopiesDestroyed();
+  // The software device can keep a destroyed texture's storage, a large picture's 12 MB, until it has drawn
+  // on another target and finished: drawing on the window alone, frame after frame, need not free it. So
+  // after textures go, a dot is drawn aside and read back.
+  if (!aside_)
+    aside_ = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+  if (!dot_) {
+    dot_ = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Pixel clear;
+    if (dot_) SDL_UpdateTexture(dot_, nullptr, &clear, sizeof(clear));
+  }
+  if (!aside_ || !dot_) return;
+  SDL_Texture* const before = SDL_GetRenderTarget(device_.get());
+  SDL_SetRenderTarget(device_.get(), aside_);
+  SDL_RenderCopy(device_.get(), dot_, nullptr, nullptr);
+  const SDL_Rect one{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(device_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+  SDL_SetRenderTarget(device_.get(), before);
+}
+
 void Window::Draw() {
   Global<SpritePages>().Trim();
+  if (Texture::CopiesDestroyed() != destroyedCopies_) LetGoOfDestroyed();
   const DrawList& list = scene_.Paint();
   // Whatever the frame placed reaches the device now, with its files read together, even what an opaque
   // picture hides, as a cover hides the screen that it opens on: the frame that shows it need not wait.
@@ -248,33 +271,34 @@ void Window::Draw() {
   // before the next frame.
   if (const Pictures* pictures = ExistingGlobal<Pictures>()) pictures->Page().Upload(device_);
   if (scene_.NeedsStill()) {
-    TakeStill(list);
+    if (DrawTaking(list, list.DrawsUnderShade(), scene_.Still())) scene_.TookStill();
+  } else if (StillRun& run = scene_.Run(); run.IsWanted()) {
+    if (DrawTaking(list, list.DrawsInStill(), run.Picture())) run.Took();
   } else {
     Submit(list, device_);
   }
 }
 
-void Window::TakeStill(const DrawList& list) {
-  const size_t under = list.DrawsUnderShade();
+bool Window::DrawTaking(const DrawList& list, size_t under, const Texture& picture) {
   Submit(list, device_, 0, under);
-  const Texture& still = scene_.Still();
   const Rect viewport = Screen::Viewport();
-  const SDL_Rect picture{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), still.Width(),
-                         still.Height()};
-  Bitmap pixels(still.Width(), still.Height());
-  // Reading makes the device finish what it was given: this frame waits once for what lies under the shade.
-  if (SDL_RenderReadPixels(device_.get(), &picture, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
-                           picture.w * static_cast<int>(sizeof(Pixel))) == 0) {
-    SDL_Texture* copy = still.Upload(device_);
-    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), picture.w * static_cast<int>(sizeof(Pixel)));
+  const SDL_Rect area{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), picture.Width(),
+                      picture.Height()};
+  Bitmap pixels(picture.Width(), picture.Height());
+  // Reading makes the device finish what it was given: this frame waits once, in the middle.
+  const bool isRead = SDL_RenderReadPixels(device_.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
+                                           area.w * static_cast<int>(sizeof(Pixel))) == 0;
+  if (isRead) {
+    SDL_Texture* copy = picture.Upload(device_);
+    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
     // The picture is opaque, and replaces what is under it.
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    scene_.TookStill();
   }
   Submit(list, device_, under, list.Draws().size());
+  return isRead;
 }
 
-Bitmap Window::Capture() {
+Bitmap Window::DrawAndRead() {
   Draw();
   const SDL_Rect whole = ToSdl({{0, 0}, Screen::PixelSize()});
   Bitmap bitmap(whole.w, whole.h);

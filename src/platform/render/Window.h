@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,6 +44,9 @@ class Window {
   /// Draws the scene without showing it, and returns when the device has finished: for timing a frame.
   void DrawAndWait();
 
+  /// Draws the scene without showing it, and reads the frame back.
+  Bitmap DrawAndRead();
+
   /// Brings these pages up to date on the device, reading their pictures at once.
   void Upload(std::span<const Texture* const> pages);
 
@@ -53,15 +57,22 @@ class Window {
 
   void MeasureScreen();
   void Draw();
-  /// Draws what lies under the shade, copies it onto the scene's still picture, and draws the rest.
-  void TakeStill(const DrawList& list);
-  Bitmap Capture();
+  /// Makes the device free the storage of the textures destroyed since it last did.
+  void LetGoOfDestroyed();
+  /// Draws the list's first `under` draws, copies what they drew onto `picture`, and draws the rest; false
+  /// if the picture could not be taken.
+  bool DrawTaking(const DrawList& list, size_t under, const Texture& picture);
 
   std::unique_ptr<Video> video_;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> device_;
   SceneRenderer scene_;
   SdlInput input_;
+  /// A pixel that the device draws on, and a picture of one that it draws there, for `LetGoOfDestroyed`.
+  /// Both go with the device.
+  SDL_Texture* aside_ = nullptr;
+  SDL_Texture* dot_ = nullptr;
+  std::uint64_t destroyedCopies_ = 0;
 };
 
 }  // namespace ink

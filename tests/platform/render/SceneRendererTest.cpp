@@ -1,4 +1,6 @@
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "platform/base/Global.h"
 #include "platform/render/Camera.h"
@@ -64,6 +66,82 @@ TEST_F(SceneRendererTest, WhatANearlyOpaqueShadeCoversIsDrawnOnceUntilWhatLiesTh
 
     for (Node* node : {&beneath, &shade, &more}) node->SetActive(false);
   }
+}
+
+TEST_F(SceneRendererTest, ABottomThatStandsStillIsDrawnFromOnePictureUntilAPageUnderItChanges) {
+  constexpr Rect kWhole{{-640, -360}, {640, 360}};
+  constexpr int kSide = 64, kWritten = 8;
+  std::optional<Texture> page;
+  const auto fill = [&](Pixel color) {
+    const std::vector<Pixel> pixels(std::size_t(kSide) * (kSide - kWritten), color);
+    page->Write(0, kWritten, kSide, kSide - kWritten, pixels);
+  };
+  page.emplace(kSide, kSide);
+  fill({0, 0, 200, 255});
+  // Well over a screen's worth: an opaque fill and three translucent layers of the page.
+  Node& bottom = Node::Create("bottom");
+  bottom.Add<Sketch>([&](Painter& painter) {
+    painter.FillRect(kWhole, Color::Rgb(0x204060));
+    for (int i = 0; i < 3; ++i)
+      painter.Quad(*page, kWhole, {{0.2f, 0.2f}, {0.9f, 0.9f}}, Color::White().WithAlpha(0.5f));
+  });
+  // What moves on top, back and forth between two places, in a clip of its own, as on a panel.
+  int frames = 0;
+  Node& top = Node::Create("top");
+  top.Add<Sketch>([&](Painter& painter) {
+    painter.Clip({{-200, -200}, {200, 200}});
+    const float x = frames % 2 * 100.0f;
+    painter.FillRect({{x, 0}, {x + 40, 40}}, Color::Rgb(0xffff00, 0.5f));
+  });
+
+  Window window("", Window::Kind::Offscreen);
+  const auto draw = [&] {
+    ++frames;
+    Step();
+    return window.DrawAndRead();
+  };
+  const auto takeUntil = [&](std::size_t taken) {
+    std::vector<Bitmap> whole;
+    for (int i = 0; i < 40 && window.Stats().stillsTaken < taken; ++i) whole.push_back(draw());
+    EXPECT_EQ(window.Stats().stillsTaken, taken);
+    ASSERT_GE(whole.size(), 3u);
+    // Drawn from the picture, a frame is the one drawn whole, pixel for pixel, wherever the top stands.
+    for (int i = 0; i < 2; ++i) {
+      const Bitmap shown = draw();
+      EXPECT_LT(window.Stats().triangles, 8u);
+      EXPECT_TRUE(shown.pixels == whole[whole.size() - 2 + i].pixels)
+          << "picture " << taken << ", frame " << i;
+    }
+  };
+  const auto seen = [&] {
+    frame = draw();
+    return At(-300, -200);
+  };
+
+  takeUntil(1);
+  const int blue = seen();
+  for (int i = 0; i < 40; ++i) draw();
+  EXPECT_EQ(window.Stats().stillsTaken, 1u);
+
+  // New pixels on the page: the picture is of no use until it is taken again.
+  fill({200, 0, 0, 255});
+  const int red = seen();
+  EXPECT_NE(red, blue);
+  EXPECT_GE(window.Stats().triangles, 8u);
+  takeUntil(2);
+
+  // Another page where the last one was freed, and so at the same address, with other pixels.
+  const Texture* const before = &*page;
+  page.reset();
+  page.emplace(kSide, kSide);
+  ASSERT_EQ(&*page, before);
+  fill({0, 200, 0, 255});
+  const int green = seen();
+  EXPECT_NE(green, red);
+  EXPECT_NE(green, blue);
+  takeUntil(3);
+
+  for (Node* node : {&bottom, &top}) node->Destroy();
 }
 
 TEST_F(SceneRendererTest, TheCameraMovesTheWorldButNotACanvas) {
