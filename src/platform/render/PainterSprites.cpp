@@ -11,6 +11,8 @@ namespace {
 const Rect kWhole{{0, 0}, {1, 1}};
 /// A copy may be magnified this little before the next sharper one is taken.
 constexpr float kSharpEnough = 0.95f;
+/// The sharpest copy of the disc that a soft ellipse, such as a shadow, is drawn from.
+constexpr float kSoftDiscPixelsPerUnit = 1;
 constexpr int kMostTiles = 4096;
 /// The share of the picture that the opaque middle of a nine-slice must hide for it to leave out what lies
 /// behind: cards in a list are smaller.
@@ -29,12 +31,13 @@ PlacedImage Place(const Painter& painter, const SpriteImage& image) {
   return {place.texture, place.uv, image.covered, &image};
 }
 
-/// The smallest copy that is sharp when a design unit is drawn `stretch` units large.
-PlacedImage ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch) {
+/// The smallest copy that is sharp when a design unit is drawn `stretch` units large, of those from
+/// `sharpest` on.
+PlacedImage ImageFor(const Painter& painter, const Sprite& sprite, Vec2 stretch, size_t sharpest = 0) {
   const Vec2 pixels =
       glm::abs(stretch) * Vec2(glm::length(painter.ToPixels().x), glm::length(painter.ToPixels().y));
   const float wanted = std::max(pixels.x, pixels.y) * kSharpEnough;
-  size_t index = 0;
+  size_t index = std::min(sharpest, sprite.images.size() - 1);
   while (index + 1 < sprite.images.size() && sprite.images[index + 1].pixelsPerUnit >= wanted) ++index;
   return Place(painter, sprite.images[index]);
 }
@@ -137,7 +140,16 @@ bool Painter::DrawDisc(Vec2 centre, Vec2 radii, Color color, bool mayBeSoft) {
   const Vec2 pixels = rect.Size() / disc_->size * Vec2(glm::length(ToPixels().x), glm::length(ToPixels().y));
   const bool isSharp = std::max(pixels.x, pixels.y) * kSharpEnough <= disc_->images.front().pixelsPerUnit;
   if (!isSharp && !mayBeSoft) return false;
-  DrawSprite(*disc_, rect, color);
+  if (color.a <= 0 || !IsVisible(rect)) return true;
+  // A soft one keeps to the copies of a pixel a unit or less, so that its edge softens as it grows.
+  size_t sharpest = 0;
+  while (mayBeSoft && sharpest + 1 < disc_->images.size() &&
+         disc_->images[sharpest].pixelsPerUnit > kSoftDiscPixelsPerUnit) {
+    ++sharpest;
+  }
+  // One quad, even of a copy large enough to be drawn as the polygon around it: a disc is small on the
+  // screen, and the polygon's triangles would cost more than the corners that it leaves out.
+  DrawPiece(*this, ImageFor(*this, *disc_, rect.Size() / disc_->size, sharpest), kWhole, rect, color);
   return true;
 }
 

@@ -155,6 +155,29 @@ TEST_F(PainterTest, QuadsDrawCirclesOpaqueLimbsAndGlowsAsTheFansDoForFewerTriang
   EXPECT_LT(differing, 60);
 }
 
+TEST_F(PainterTest, ALargeCircleIsOneQuadAndALargeSoftEllipseKeepsItsSoftEdge) {
+  const float pixelsPerUnit = Screen::CanvasToPixel({1, 0}).x - Screen::CanvasToPixel({0, 0}).x;
+  // A head of 50 pixels, and a shadow as wide.
+  const float radius = 50 / pixelsPerUnit;
+  AddSketch([&](Painter& painter) {
+    painter.Circle({-100, 0}, radius, Color::White());
+    painter.SoftEllipse({100, 0}, Vec2(radius), Color::White());
+  });
+  Painter::UseDisc(&Sprites::Get("fx/round"), 28.0f / 32);
+  Shoot();
+  EXPECT_EQ(Cost().triangles, 4u);
+  const float pixel = 1 / pixelsPerUnit;
+  const auto red = [&](float x) { return At(x, 0) >> 16; };
+  // The circle's edge fades over the pixel nearest it, as a fan's does.
+  EXPECT_EQ(red(-100 + radius - 1.5f * pixel), 255);
+  EXPECT_EQ(At(-100 + radius + 1.5f * pixel, 0), kEmpty);
+  EXPECT_EQ(At(-100, radius - 1.5f * pixel), kWhite);
+  // The shadow's is drawn from a copy half as sharp, magnified, and fades over two pixels or more: a sharp
+  // copy would leave it nearly white a pixel inside and bare at the edge.
+  EXPECT_LT(red(100 + radius - pixel), 230);
+  EXPECT_GT(red(100 + radius), 0x12 + 20);
+}
+
 TEST_F(PainterTest, AnOpaqueLineEndsInDiscsAsRoundAsItsFannedEndsForFewerTriangles) {
   AddSketch([](Painter& painter) {
     painter.Polyline(std::array<Vec2, 3>{{{-100, 0}, {0, 30}, {100, 0}}}, 20, Color::White());
