@@ -34,6 +34,16 @@ float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.H
 
 /// The triangles that cost the device as much as filling the screen once, before any of their pixels.
 constexpr float kTrianglesPerScreen = 2000;
+/// What a pixel of plain triangles costs the device to fill, against one of a texture.
+constexpr float kPlainFill = 0.5f;
+/// The least that starting the device early must save, in screens filled: the device then draws the frame in
+/// two parts, which costs it a little more.
+constexpr float kLeastStartGain = 0.5f;
+
+float AreaOf(Vec2 a, Vec2 b, Vec2 c) {
+  const Vec2 ab = b - a, ac = c - a;
+  return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+}
 
 /// A hash of bytes, eight at a time on four lanes, so that it keeps up with the frame's thousands of points.
 class Hash {
@@ -152,6 +162,7 @@ void DrawList::Clear() {
   shadeIndex_ = 0;
   drawsUnderShade_ = 0;
   drawsInStill_ = 0;
+  drawsBeforeStart_ = 0;
 }
 
 void DrawList::Use(const Texture* texture, const Rect& clip) {
@@ -209,7 +220,60 @@ void DrawList::Finish(StillRun* still, const Rect& viewport) {
       stillDraw = inStill;
     }
   }
-  Join(shadeDraw, stillDraw);
+  const size_t draws = draws_.size();
+  const size_t startDraw = CutForStart(viewport);
+  // A draw cut in two moves those after it on by one.
+  if (draws_.size() > draws) {
+    for (size_t* later : {&shadeDraw, &stillDraw}) {
+      if (*later >= startDraw && *later <= draws) ++*later;
+    }
+  }
+  Join(shadeDraw, stillDraw, startDraw);
+}
+
+size_t DrawList::CutForStart(const Rect& viewport) {
+  constexpr size_t kNone = std::numeric_limits<size_t>::max();
+  const float screen = Area(viewport);
+  if (screen <= 0) return kNone;
+  // The device sets up each triangle on the thread that hands it over, and fills pixels on threads of its
+  // own only once it is told to start. Told to start at a triangle, it fills what came before while the rest
+  // are set up, and the frame takes as much less time as the lesser of the two, in screens filled.
+  float setUp = 0;
+  for (const Draw& draw : draws_) setUp += static_cast<float>(draw.indexCount / 3) / kTrianglesPerScreen;
+  float filled = 0, best = 0;
+  size_t bestDraw = 0, bestIndex = 0;
+  bool isPast = false;
+  for (size_t d = 0; d < draws_.size() && !isPast; ++d) {
+    const Draw& draw = draws_[d];
+    const std::span<const int> shown = draw.Indices();
+    const float share = (draw.texture ? 1 : kPlainFill) / screen;
+    for (size_t t = 0; t + 2 < shown.size(); t += 3) {
+      if (std::min(filled, setUp) > best) {
+        best = std::min(filled, setUp);
+        bestDraw = d;
+        bestIndex = t;
+      }
+      // From here on, less is left to set up than has been filled.
+      if ((isPast = filled >= setUp)) break;
+      const Vec2 a = points[draw.firstPoint + shown[t]].position;
+      const Vec2 b = points[draw.firstPoint + shown[t + 1]].position;
+      const Vec2 c = points[draw.firstPoint + shown[t + 2]].position;
+      // Of a triangle that reaches beyond the clip, as those of a part of a batch do, only the share of its
+      // box inside is filled.
+      const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+      const float box = Area(bounds);
+      if (box > 0) filled += share * AreaOf(a, b, c) * Area(bounds.Intersection(draw.clip)) / box;
+      setUp -= 1 / kTrianglesPerScreen;
+    }
+  }
+  if (best < kLeastStartGain) return kNone;
+  if (bestIndex == 0) return bestDraw;
+  Draw rest = draws_[bestDraw];
+  rest.firstIndex += bestIndex;
+  rest.indexCount -= bestIndex;
+  draws_[bestDraw].indexCount = bestIndex;
+  draws_.insert(draws_.begin() + std::ptrdiff_t(bestDraw + 1), rest);
+  return bestDraw + 1;
 }
 
 void DrawList::Stamp(const Rect& viewport) {
@@ -235,11 +299,10 @@ void DrawList::Stamp(const Rect& viewport) {
     hash.Add(pointsHash);
     hash.Add(shown.data(), shown.size_bytes());
     float pixels = 0;
+    const Point* corners = &points[draw.firstPoint];
     for (size_t t = 0; t + 2 < shown.size(); t += 3) {
-      const Vec2 a = points[draw.firstPoint + shown[t]].position;
-      const Vec2 ab = points[draw.firstPoint + shown[t + 1]].position - a;
-      const Vec2 ac = points[draw.firstPoint + shown[t + 2]].position - a;
-      pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+      pixels +=
+          AreaOf(corners[shown[t]].position, corners[shown[t + 1]].position, corners[shown[t + 2]].position);
     }
     stamps_.push_back({hash.Value(), pixels / screen + float(shown.size() / 3) / kTrianglesPerScreen});
   }
@@ -258,7 +321,7 @@ void DrawList::ShowStill(const Texture& picture, const Rect& viewport, size_t en
   draws_.front() = {&picture, viewport, false, first, 4, &indices, firstIndex, 6};
 }
 
-void DrawList::Join(size_t shadeDraw, size_t stillDraw) {
+void DrawList::Join(size_t shadeDraw, size_t stillDraw, size_t startDraw) {
   bounds_.clear();
   for (const Draw& draw : draws_) {
     Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
@@ -275,11 +338,13 @@ void DrawList::Join(size_t shadeDraw, size_t stillDraw) {
   calls_.clear();
   callOf_.clear();
   joined_.clear();
-  // No call takes draws from both sides of the start of the shade's or of the still run's.
-  size_t shadeCall = 0, stillCall = 0, floor = 0;
+  // No call takes draws from both sides of the start of the shade's, of the still run's or of those that the
+  // device is given after it starts.
+  size_t shadeCall = 0, stillCall = 0, startCall = 0, floor = 0;
   for (size_t d = 0; d < draws_.size(); ++d) {
     if (d == shadeDraw) floor = shadeCall = calls_.size();
     if (d == stillDraw) floor = stillCall = calls_.size();
+    if (d == startDraw) floor = startCall = calls_.size();
     size_t least = floor;
     for (size_t earlier = 0; earlier < d; ++earlier) {
       if (!bounds_[earlier].Intersection(bounds_[d]).IsEmpty()) least = std::max(least, callOf_[earlier]);
@@ -304,6 +369,7 @@ void DrawList::Join(size_t shadeDraw, size_t stillDraw) {
   }
   drawsUnderShade_ = shadeDraw < draws_.size() ? shadeCall : calls_.size();
   drawsInStill_ = stillDraw < draws_.size() ? stillCall : calls_.size();
+  drawsBeforeStart_ = startDraw < draws_.size() ? startCall : calls_.size();
   if (calls_.size() == draws_.size()) return;
 
   joinedIndices_.clear();

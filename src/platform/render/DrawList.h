@@ -72,6 +72,9 @@ class DrawList {
   size_t DrawsInStill() const { return drawsInStill_; }
   /// The draws that come before the last shade's, which are all of them if there is none.
   size_t DrawsUnderShade() const { return drawsUnderShade_; }
+  /// The draw before which the device is to start filling what it has been given, while the rest is set up;
+  /// all of them if the frame would gain nothing by it.
+  size_t DrawsBeforeStart() const { return drawsBeforeStart_; }
   /// Good until the list changes.
   const std::vector<Draw>& Draws() const { return draws_; }
 
@@ -96,8 +99,11 @@ class DrawList {
   /// Cuts a batch into runs that are drawn with its texture, and large runs of plain triangles.
   void AddRuns(const Batch& batch, size_t end, size_t pointEnd);
   /// Joins draws that the device can take as one call, wherever that leaves every pixel as it was, and none
-  /// across the start of the draws at `shadeDraw` or at `stillDraw`.
-  void Join(size_t shadeDraw, size_t stillDraw);
+  /// across the start of the draws at `shadeDraw`, at `stillDraw` or at `startDraw`.
+  void Join(size_t shadeDraw, size_t stillDraw, size_t startDraw);
+  /// Cuts the draws where the device, told to start on those before, would fill their pixels for as long as
+  /// the rest take to set up, and answers the first draw after the cut; or none, if that gains too little.
+  size_t CutForStart(const Rect& viewport);
   /// Tells the still run what each draw looks like and costs.
   void Stamp(const Rect& viewport);
   /// Puts one quad of the still run's picture in place of the draws before `end`.
@@ -110,6 +116,7 @@ class DrawList {
   size_t shadeIndex_ = 0;
   size_t drawsUnderShade_ = 0;
   size_t drawsInStill_ = 0;
+  size_t drawsBeforeStart_ = 0;
   std::vector<Draw> draws_;
   std::vector<StillRun::Stamp> stamps_;
   /// Working space for `AddRuns`.

@@ -1,11 +1,13 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -68,6 +70,19 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
+/// Has the device start filling the pixels of what it has been given. A software OpenGL device sets up the
+/// triangles of each call on the thread that makes it, but fills their pixels on threads of its own only once
+/// it is flushed or waited for.
+void StartDrawing(const std::shared_ptr<SDL_Renderer>& device) {
+  SDL_RenderFlush(device.get());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(device.get(), &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+    return;
+  // Looked up each time: the library moves when the video starts again.
+  using Flush = void(APIENTRY*)();
+  if (const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 }  // namespace
 
 void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device) {
@@ -95,7 +110,10 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, s
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(device.get(), &blend);
   bool isBlending = true;
-  for (const DrawList::Draw& draw : draws) {
+  for (size_t i = first; i < end; ++i) {
+    // The device fills what came before while the rest is set up.
+    if (i == list.DrawsBeforeStart() && i > first) StartDrawing(device);
+    const DrawList::Draw& draw = list.Draws()[i];
     const SDL_Rect clip = ToSdl(draw.clip);
     SDL_RenderSetClipRect(device.get(), &clip);
     if (!draw.texture && draw.isOpaque == isBlending) {

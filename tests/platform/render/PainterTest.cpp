@@ -772,6 +772,55 @@ TEST_F(PainterTest, DrawsFromPagesInTurnJoinIntoOneCallEachUnlessOneWouldCoverAn
   }
 }
 
+TEST_F(PainterTest, TheDeviceStartsOnWhatFillsMuchWhileTheManyTrianglesAfterItAreSetUp) {
+  struct Case {
+    const char* what;
+    int layers;  ///< Half-clear white screens from a page, first.
+    int specks;  ///< Small red squares after them, and as many blue ones.
+    bool starts;
+  };
+  const Case cases[] = {
+      {"layers, then many specks", 2, 1500, true},
+      {"layers, then few specks", 2, 50, false},
+      {"many specks alone", 0, 1500, false},
+  };
+  constexpr Rect kWhole{{-640, -360}, {640, 360}};
+  constexpr int kColumns = 100;
+  const auto speck = [](int i) {
+    const Vec2 corner(-600 + 12 * (i % kColumns), -340 + 12 * (i / kColumns));
+    return Rect{corner, corner + Vec2(4)};
+  };
+  Texture page(4, 4);
+  page.Write(2, 2, 2, 2, std::vector<Pixel>(4, {255, 255, 255, 255}));
+  const Case* drawn = nullptr;
+  AddSketch([&](Painter& painter) {
+    for (int i = 0; i < drawn->layers; ++i) {
+      painter.Quad(page, kWhole, {{0.5f, 0.5f}, {1, 1}}, Color::White().WithAlpha(0.5f));
+    }
+    for (int i = 0; i < 2 * drawn->specks; ++i)
+      painter.FillRect(speck(i), Color::Rgb(i < drawn->specks ? kRed : kBlue));
+  });
+  for (const Case& each : cases) {
+    drawn = &each;
+    SceneRenderer renderer;
+    const DrawList& list = renderer.Paint();
+    const size_t start = list.DrawsBeforeStart();
+    EXPECT_EQ(start > 0 && start < list.Draws().size(), each.starts) << each.what;
+    // Cut where it may be, the frame keeps every triangle once and in its order.
+    EXPECT_EQ(renderer.Stats().triangles, size_t(2 * each.layers + 4 * each.specks)) << each.what;
+    Shoot();
+    const int last = 2 * each.specks - 1;
+    for (const auto& [at, color] :
+         {std::pair{0, kRed}, {each.specks - 1, kRed}, {each.specks, kBlue}, {last, kBlue}}) {
+      const Vec2 middle = speck(at).Center();
+      EXPECT_EQ(At(middle.x, middle.y), color) << each.what << ", speck " << at;
+    }
+    const Vec2 between = speck(last).max + Vec2(4);
+    // The empty frame under two half-clear white layers.
+    EXPECT_EQ(At(between.x, between.y), each.layers > 0 ? 0xc4c4c7 : kEmpty) << each.what;
+  }
+}
+
 TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   Texture page(16, 16);
   AddSketch([&](Painter& painter) { painter.Quad(page, {{0, 0}, {16, 16}}, {{0, 0}, {1, 1}}); });
