@@ -120,11 +120,11 @@ void Submit(const DrawList& list, const std::shared_ptr<SDL_Renderer>& device, s
       isBlending = !draw.isOpaque;
       SDL_SetRenderDrawBlendMode(device.get(), isBlending ? blend : SDL_BLENDMODE_NONE);
     }
-    const DrawList::Point& first = list.points[draw.firstPoint];
+    const DrawList::Point& lead = list.points[draw.firstPoint];
     const std::span<const int> indices = draw.Indices();
     SDL_RenderGeometryRaw(device.get(), draw.texture ? draw.texture->Upload(device) : nullptr,
-                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, static_cast<int>(draw.points), indices.data(),
+                          &lead.position.x, kStride, reinterpret_cast<const SDL_Color*>(&lead.color), kStride,
+                          &lead.uv.x, kStride, static_cast<int>(draw.points), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
   }
   SDL_SetRenderDrawBlendMode(device.get(), blend);
