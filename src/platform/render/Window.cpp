@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -274,6 +277,11 @@ void Window::LetGoOfDestroyed() {
   Pixel pixel;
   SDL_RenderReadPixels(device_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
   SDL_SetRenderTarget(device_.get(), before);
+#if defined(__GLIBC__)
+  // The storage just freed, and what the screens and fights before it left free, would otherwise stay with
+  // the process: the C library hands back only what lies at the end of its heap.
+  malloc_trim(0);
+#endif
 }
 
 void Window::Draw() {
