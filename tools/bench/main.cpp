@@ -19,6 +19,7 @@
 #include "app/Options.h"
 #include "battle/InGameManager.h"
 #include "core/config/ConfigDataManager.h"
+#include "core/match/ViewIndex.h"
 #include "core/save/DataManager.h"
 #include "drive/Controls.h"
 #include "drive/Fight.h"
@@ -26,10 +27,13 @@
 #include "fight/BaseCharacter.h"
 #include "fight/ai/AIControl.h"
 #include "gui/covers/GlobalGUI.h"
+#include "gui/views/View.h"
+#include "platform/base/Enum.h"
 #include "platform/base/Log.h"
 #include "platform/base/Saturate.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -310,8 +314,27 @@ std::string Costliest(std::vector<std::pair<std::string, double>> costs, double 
   return fmt::format("{}", fmt::join(named, ", "));
 }
 
+/// The screens that the game switches to straight away, the versus screen after the pre-fight dialog and
+/// those of a fight. A button opens every other one behind the between-screens cover.
+bool IsSwitchedToDirectly(ViewIndex view) {
+  return view == ViewIndex::PrepareFightView || view == ViewIndex::PauseView || view == ViewIndex::HelpView ||
+         view == ViewIndex::RewardView;
+}
+
+/// Opens a screen as the game does: behind the cover, unless it switches to it straight away; dialogs and
+/// popups, some of which have a screen's number, open over what is shown.
+Opener AsTheGameOpens(std::string_view name, Opener open) {
+  const std::optional<ViewIndex> view = ParseEnum<ViewIndex>(name);
+  const bool isScreen = dynamic_cast<const View*>(CreateComponent(name).get());
+  if (!view || !isScreen || IsSwitchedToDirectly(*view)) return open;
+  return [open = std::move(open)](Driver& driver) {
+    GlobalGUI::I().loadUIView->StartoadView([&driver, open] { open(driver); });
+    WaitUncovered(driver);
+  };
+}
+
 /// Opens every screen, dialog and popup that `list` knows, and draws each against four full-screen layers.
-/// The frames spent opening them are timed as well.
+/// The frames spent opening them, as the game opens them, are timed as well.
 void MeasureMenus(Driver& driver) {
   driver.Quit();
   ReachMenus(driver);
@@ -330,7 +353,7 @@ void MeasureMenus(Driver& driver) {
     costs.what = name;
     costs.Restart();
     try {
-      Open(driver, open);
+      Open(driver, AsTheGameOpens(name, open));
     } catch (const std::exception& error) {
       fmt::print("  {} did not open: {}\n", name, error.what());
       ++failed;
