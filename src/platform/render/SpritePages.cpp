@@ -105,8 +105,6 @@ void SpritePages::ReleaseShared() {
   for (Pages* pages : {&shared_, &large_}) {
     while (!pages->empty()) Drop(*pages, pages->begin());
   }
-  // The next scene is made under a cover, and would keep the copies only to show other pictures.
-  Texture::LetSparesGo();
 }
 
 std::size_t SpritePages::Bytes() const {

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/base/Log.h"
-#include "platform/base/Time.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlBlend.h"
 
@@ -58,79 +57,11 @@ void UploadPatch(SDL_Texture* texture, const Texture::Patch& patch, std::optiona
 /// The device is used from one thread alone.
 std::uint64_t copiesDestroyed = 0;
 
-/// A device copy whose texture went lately, kept a little while for a new one of the same size. The software
-/// device clears the fresh storage of a new copy page by page, at a few milliseconds a megabyte, where one
-/// that has been used costs nothing to take over; and a screen that goes is often followed by one that needs
-/// copies of the same sizes, as when the menus come back after a fight.
-struct Spare {
-  std::weak_ptr<SDL_Renderer> device;
-  SDL_Texture* copy = nullptr;
-  int width = 0;
-  int height = 0;
-  std::int64_t untilFrame = 0;
-
-  std::size_t Bytes() const { return std::size_t(width) * height * sizeof(Pixel); }
-};
-
-/// Long enough for the screen that follows, short enough that the menus do not hold a fight's copies.
-constexpr std::int64_t kFramesKeepingSpares = 90;
-constexpr std::size_t kMostSpareBytes = 48 << 20;
-std::vector<Spare> spares;
-
-void Destroy(SDL_Texture* copy) {
-  SDL_DestroyTexture(copy);
-  ++copiesDestroyed;
-}
-
-/// Destroys the spares that `isDue` picks; those of a device that went, went with it.
-void DestroySpares(const auto& isDue) {
-  std::erase_if(spares, [&](const Spare& spare) {
-    if (spare.device.expired()) return true;
-    if (!isDue(spare)) return false;
-    Destroy(spare.copy);
-    return true;
-  });
-}
-
-/// Keeps a copy for a while, making room for it among the spares by destroying the oldest.
-void Keep(Spare spare) {
-  DestroySpares([](const Spare&) { return false; });
-  std::size_t bytes = spare.Bytes();
-  for (const Spare& each : spares) bytes += each.Bytes();
-  if (spare.Bytes() > kMostSpareBytes) return Destroy(spare.copy);
-  while (bytes > kMostSpareBytes) {
-    bytes -= spares.front().Bytes();
-    Destroy(spares.front().copy);
-    spares.erase(spares.begin());
-  }
-  spares.push_back(std::move(spare));
-}
-
-/// A spare of that size made on that device, taken out of the spares, or null.
-SDL_Texture* TakeSpare(const std::shared_ptr<SDL_Renderer>& device, int width, int height) {
-  const auto spare = std::ranges::find_if(spares, [&](const Spare& each) {
-    return each.width == width && each.height == height && each.device.lock() == device;
-  });
-  if (spare == spares.end()) return nullptr;
-  SDL_Texture* const copy = spare->copy;
-  spares.erase(spare);
-  return copy;
-}
-
 }  // namespace
 
 Texture::~Texture() { Release(); }
 
 std::uint64_t Texture::CopiesDestroyed() { return copiesDestroyed; }
-
-void Texture::LetOldSparesGo() {
-  const std::int64_t frame = Time::Frame();
-  DestroySpares([frame](const Spare& spare) { return frame >= spare.untilFrame; });
-}
-
-void Texture::LetSparesGo() {
-  DestroySpares([](const Spare&) { return true; });
-}
 
 std::uint64_t Texture::NextContent() {
   static std::atomic<std::uint64_t> next = 1;
@@ -188,10 +119,8 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   // What was written and has already gone to the other device cannot follow.
   if (uploaded_ && isWritten_) isLost_ = true;
   Release();
-  uploaded_ = TakeSpare(device, width_, height_);
-  if (!uploaded_)
-    uploaded_ =
-        SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+  uploaded_ =
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
   if (!uploaded_) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
   device_ = device;
   SDL_SetTextureBlendMode(uploaded_, PremultipliedBlend());
@@ -216,11 +145,12 @@ void Texture::TakeCopyOf(Texture& page) {
 }
 
 void Texture::Release() const {
-  // A device takes its textures with it. What the copy showed stays on it: a page that takes it over clears
-  // what it writes or paints on, and what it pastes covers all that its pictures reach.
-  if (!device_.expired()) Keep({device_, uploaded_, width_, height_, Time::Frame() + kFramesKeepingSpares});
+  // A device takes its textures with it.
+  if (!device_.expired()) {
+    SDL_DestroyTexture(uploaded_);
+    ++copiesDestroyed;
+  }
   device_.reset();
-  uploaded_ = nullptr;
 }
 
 void Texture::ReadAhead(std::span<const Texture* const> pages, const std::shared_ptr<SDL_Renderer>& device) {

@@ -113,11 +113,6 @@ class Texture {
 
   /// How many device copies have been destroyed so far, by any texture.
   static std::uint64_t CopiesDestroyed();
-  /// The copies of textures that went are kept for a second or two, for a new texture of the same size to
-  /// take over, since a new copy takes a while to make. Destroys those kept longer; for each frame.
-  static void LetOldSparesGo();
-  /// Destroys all that are kept, as when what was shown is all gone for a while.
-  static void LetSparesGo();
 
  private:
   static std::uint64_t NextContent();

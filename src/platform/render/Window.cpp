@@ -285,7 +285,6 @@ void Window::LetGoOfDestroyed() {
 }
 
 void Window::Draw() {
-  Texture::LetOldSparesGo();
   Global<SpritePages>().Trim();
   if (Texture::CopiesDestroyed() != destroyedCopies_) LetGoOfDestroyed();
   const DrawList& list = scene_.Paint();

@@ -865,48 +865,5 @@ TEST_F(PainterTest, APreloadedSpriteHasEveryCopyPackedAndShowsTheOneOfTheSizeItI
   for (const SpriteImage& image : sprite->images) EXPECT_FALSE(image.plain.texture);
 }
 
-TEST_F(PainterTest, ACopyOfAPageThatWentIsTakenOverBlankWithinTwoSecondsAndDestroyedAfter) {
-  constexpr int kSide = 16;
-  const auto filled = [](int count, Pixel pixel) { return std::vector<Pixel>(count, pixel); };
-  auto red = std::make_unique<Texture>(kSide, kSide);
-  red->Write(4, 0, kSide - 4, kSide, filled((kSide - 4) * kSide, {255, 0, 0, 255}));
-  const Texture* shown = red.get();
-  AddSketch([&](Painter& painter) { painter.Quad(*shown, {{0, 0}, {80, 80}}, {{0, 0}, {1, 1}}); });
-  Shoot();
-  EXPECT_EQ(At(70.5f, 70.5f), kRed);
-
-  // A page of the same size takes the copy over, and shows nothing of what was on it.
-  const std::uint64_t destroyed = Texture::CopiesDestroyed();
-  red.reset();
-  Texture blue(kSide, kSide);
-  blue.Write(8, 8, 8, 8, filled(64, {0, 0, 255, 255}));
-  shown = &blue;
-  Shoot();
-  EXPECT_EQ(Texture::CopiesDestroyed(), destroyed);
-  EXPECT_EQ(At(70.5f, 10.5f), kBlue);
-  EXPECT_EQ(At(70.5f, 70.5f), kEmpty);
-
-  // One that nothing takes over goes in a couple of seconds, and at once when the shared pages are released.
-  auto kept = std::make_unique<Texture>(kSide, kSide);
-  shown = kept.get();
-  Shoot();
-  shown = &blue;
-  kept.reset();
-  Wait(1);
-  Shoot();
-  EXPECT_EQ(Texture::CopiesDestroyed(), destroyed);
-  Wait(1);
-  Shoot();
-  EXPECT_EQ(Texture::CopiesDestroyed(), destroyed + 1);
-
-  kept = std::make_unique<Texture>(kSide, kSide);
-  shown = kept.get();
-  Shoot();
-  shown = &blue;
-  kept.reset();
-  Sprites::ReleaseShared();
-  EXPECT_EQ(Texture::CopiesDestroyed(), destroyed + 2);
-}
-
 }  // namespace
 }  // namespace ink
