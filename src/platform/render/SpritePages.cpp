@@ -1,5 +1,6 @@
 #include "platform/render/SpritePages.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -12,9 +13,13 @@ constexpr std::size_t kUsualImages = 1024;
 constexpr int kLargeSide = 1400;
 constexpr int kLargeArea = 570 * 570;
 
-/// With more, the shared pages are emptied and fill again with what is in view.
-constexpr std::size_t kMostSharedPages = 2;
-/// The height of a page beyond the most, at the least.
+/// With more rows than this, the shared pages are emptied and fill again with what is in view.
+constexpr int kMostSharedRows = 2 * SpritePages::kPageHeight;
+/// Of a shared page after the first, at the least. A page is made in the frame that first needs it, at a
+/// cost in proportion to its size, and those that top up the first seldom take much: a popup over a screen
+/// that filled the first page, or the next screen as it walks in over the last one.
+constexpr int kLaterPageHeight = SpritePages::kPageHeight / 2;
+/// The height of a page beyond the most rows, at the least.
 constexpr int kSpareHeight = 384;
 /// If what is in view needs more by itself, packing it again in every frame would gain nothing.
 constexpr std::int64_t kFramesBetweenRepacks = 600;
@@ -72,13 +77,13 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
 
 void SpritePages::Trim() {
   if (Time::Frame() >= sparesUntilFrame_) spares_.clear();
-  const auto isHeld = [](const Page& page) { return page.isHeld; };
-  if (shared_.size() - std::ranges::count_if(shared_, isHeld) > kMostSharedPages &&
-      Time::Frame() >= nextRepackFrame_) {
+  int rows = 0;
+  for (const Page& page : shared_) rows += page.isHeld ? 0 : page.texture.Height();
+  if (rows > kMostSharedRows && Time::Frame() >= nextRepackFrame_) {
     spares_.clear();
     for (Page& page : shared_) {
-      if (page.isHeld || page.texture.Height() != kPageHeight || !page.texture.HasCopy()) continue;
-      spares_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight, kWhiteCorner));
+      if (page.isHeld || !page.texture.HasCopy()) continue;
+      spares_.push_back(std::make_unique<Texture>(kPageWidth, page.texture.Height(), kWhiteCorner));
       spares_.back()->TakeCopyOf(page.texture);
     }
     sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
@@ -112,7 +117,7 @@ std::size_t SpritePages::Bytes() const {
   for (const Pages* pages : {&shared_, &large_}) {
     for (const Page& page : *pages) bytes += page.Bytes();
   }
-  bytes += spares_.size() * std::size_t(kPageWidth) * kPageHeight * sizeof(Pixel);
+  for (const auto& spare : spares_) bytes += std::size_t(spare->Width()) * spare->Height() * sizeof(Pixel);
   return bytes;
 }
 
@@ -127,13 +132,17 @@ std::span<const Texture* const> SpritePages::Pending() {
 }
 
 SpritePages::Page& SpritePages::AddSharedPage(int least) {
-  // One beyond the most lives only until the pages are packed again, and making a page takes a while.
-  const int height =
-      shared_.size() < kMostSharedPages ? kPageHeight : std::max(kSpareHeight, least + kWhiteCorner);
+  int rows = 0;
+  for (const Page& page : shared_) rows += page.texture.Height();
+  // One beyond the most rows lives only until the pages are packed again.
+  const int height = shared_.empty()          ? kPageHeight
+                     : rows < kMostSharedRows ? std::max(kLaterPageHeight, least + kWhiteCorner)
+                                              : std::max(kSpareHeight, least + kWhiteCorner);
   Page& page = shared_.emplace_back(kPageWidth, height);
-  if (!spares_.empty() && height == kPageHeight) {
-    page.texture.TakeCopyOf(*spares_.back());
-    spares_.pop_back();
+  if (const auto spare = std::ranges::find(spares_, height, [](const auto& each) { return each->Height(); });
+      spare != spares_.end()) {
+    page.texture.TakeCopyOf(**spare);
+    spares_.erase(spare);
   }
   page.texture.ReservePatches(kUsualImages);
   page.places.reserve(kUsualImages);

@@ -23,7 +23,7 @@ class SpritePages {
   static constexpr int kCornerRoom = kWhiteCorner + 1;
   /// Of an image, in pixels: what every graphics device can hold.
   static constexpr int kLongestSide = 4096 - kCornerRoom;
-  /// Of a shared page, in pixels.
+  /// Of a shared page, in pixels; later ones may be shorter.
   static constexpr int kPageWidth = 2048;
   static constexpr int kPageHeight = 1536;
 
@@ -84,8 +84,8 @@ class SpritePages {
 
   Pages shared_;
   Pages large_;
-  /// Pages just packed again, whose device copies the next new pages take over, since making one takes a
-  /// while. Kept for a few seconds at most.
+  /// Pages just packed again, whose device copies the next new pages of their size take over, since making
+  /// one takes a while. Kept for a few seconds at most.
   std::vector<std::unique_ptr<Texture>> spares_;
   std::int64_t sparesUntilFrame_ = 0;
   std::int64_t nextRepackFrame_ = 0;

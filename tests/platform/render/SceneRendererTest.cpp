@@ -259,8 +259,26 @@ TEST_F(SceneRendererTest, APageFillsItsGapsBeforeAnotherIsOpened) {
   }
 }
 
+TEST_F(SceneRendererTest, PagesAfterTheFirstAreHalfAsTallUnlessAnImageNeedsMore) {
+  // Three rows of three fill the first page; the next row fits on a shorter page, and a tall image does not.
+  std::vector<SpriteImage> images(3 * 3 + 2, SpriteImage{.width = 600, .height = 512});
+  images.push_back(SpriteImage{.width = 300, .height = 1000});
+  SpritePages pages;
+  for (const SpriteImage& image : images) pages.Place(image, false);
+  const Texture* first = images.front().plain.texture;
+  const Texture* second = images[9].plain.texture;
+  const Texture* third = images.back().plain.texture;
+  EXPECT_EQ(images[8].plain.texture, first);
+  EXPECT_EQ(images[10].plain.texture, second);
+  EXPECT_EQ(first->Height(), SpritePages::kPageHeight);
+  EXPECT_EQ(second->Height(), SpritePages::kPageHeight / 2);
+  EXPECT_EQ(third->Height(), 1000 + SpritePages::kWhiteCorner);
+  EXPECT_EQ(pages.Bytes(), std::size_t(SpritePages::kPageWidth) *
+                               (first->Height() + second->Height() + third->Height()) * sizeof(Pixel));
+}
+
 TEST_F(SceneRendererTest, HeldPicturesOutlastTheBudgetsUntilTheSharedPagesAreReleased) {
-  // Well over the budget of large pictures, and four shared pages where two are kept.
+  // Well over the budget of large pictures, and over the rows that the shared pages may take.
   std::vector<SpriteImage> large(8, SpriteImage{.width = 1500, .height = 1000});
   std::vector<SpriteImage> small(48, SpriteImage{.width = 600, .height = 512});
   SpritePages pages;
