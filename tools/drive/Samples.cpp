@@ -87,12 +87,13 @@ void ReachMenus(Driver& driver) {
   }
   WaitUncovered(driver);
   CloseDialogs();
-  // The menu itself, as a player comes back to it, whatever the last screen was.
+  // The menu itself, as a player comes back to it, whatever the last screen was: behind the cover, as the
+  // screens' back buttons go.
   if (ViewManager::CurrentIndex() != ViewIndex::MenuView) {
-    ViewManager::SwitchView(ViewIndex::MenuView);
+    ViewManager::SwitchBehindCover(ViewIndex::MenuView);
     const auto isBack = [] {
       return ViewManager::CurrentIndex() == ViewIndex::MenuView && ViewManager::CurrentView() &&
-             ViewManager::CurrentView()->viewID == ViewIndex::MenuView;
+             ViewManager::CurrentView()->viewID == ViewIndex::MenuView && !GlobalGUI::I().IsCovered();
     };
     if (!driver.WaitUntil(isBack, 10)) throw std::runtime_error("the menu never came back");
     driver.Wait(0.5f);
