@@ -21,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Template.h"
@@ -137,6 +138,7 @@ void InGameManager::BuildStage() {
   currentMap = Template::Load(fmt::format(GameConfig::MAP_PATH, name)).Instantiate().Get<MapInfo>();
   // The menus are behind the cover now, and the fight needs the room.
   Sprites::ReleaseShared();
+  Painter::PreloadShapes();
   Sprites::Preload(fmt::format("stage{}", stage));
   Sprites::Preload("fx");
 }

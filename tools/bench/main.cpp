@@ -322,11 +322,12 @@ bool IsSwitchedToDirectly(ViewIndex view) {
 }
 
 /// Opens a screen as the game does: behind the cover, unless it switches to it straight away; dialogs and
-/// popups, some of which have a screen's number, open over what is shown.
+/// popups, some of which have a screen's number, open over what is shown. A screen's class need not bear
+/// the name of its number, as the tournament's does not.
 Opener AsTheGameOpens(std::string_view name, Opener open) {
   const std::optional<ViewIndex> view = ParseEnum<ViewIndex>(name);
   const bool isScreen = dynamic_cast<const View*>(CreateComponent(name).get());
-  if (!view || !isScreen || IsSwitchedToDirectly(*view)) return open;
+  if (!isScreen || (view && IsSwitchedToDirectly(*view))) return open;
   return [open = std::move(open)](Driver& driver) {
     GlobalGUI::I().loadUIView->StartoadView([&driver, open] { open(driver); });
     WaitUncovered(driver);

@@ -4,6 +4,7 @@
 
 #include "platform/base/Global.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
 
 namespace ink {
 namespace {
@@ -30,6 +31,14 @@ void Painter::UseDisc(const Sprite* disc, float edge) {
 }
 
 void Painter::UseGlow(const Sprite* glow) { Global<Lights>().glow = glow; }
+
+void Painter::PreloadShapes() {
+  const Lights* lights = ExistingGlobal<Lights>();
+  if (!lights) return;
+  for (const Sprite* sprite : {lights->disc, lights->glow}) {
+    if (sprite) Sprites::Preload(*sprite);
+  }
+}
 
 void Painter::Reset(const Rect& viewport) {
   state_ = State();

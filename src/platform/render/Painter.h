@@ -76,6 +76,9 @@ class Painter {
   /// For the run: a white light that fills its square's circle, its opacity falling in even steps from 1 at
   /// its middle through 0.74, 0.4, 0.16 and 0.04 to nothing at its edge. `Glow` then draws it as one quad.
   static void UseGlow(const Sprite* glow);
+  /// Preloads every copy of the disc and the glow, which nearly everything drawn in a scene goes with: after
+  /// the shared pages were released, this puts them first on the first page, with what is preloaded next.
+  static void PreloadShapes();
 
   /// Starts afresh, in window pixels, clipped to `viewport`.
   void Reset(const Rect& viewport);

@@ -15,9 +15,9 @@ constexpr int kLargeArea = 570 * 570;
 
 /// With more rows than this, the shared pages are emptied and fill again with what is in view.
 constexpr int kMostSharedRows = 2 * SpritePages::kPageHeight;
-/// Of a shared page after the first, at the least. A page is made in the frame that first needs it, at a
-/// cost in proportion to its size, and those that top up the first seldom take much: a popup over a screen
-/// that filled the first page, or the next screen as it walks in over the last one.
+/// Of a shared page after the first that is made as it is drawn from, at the least. It is made in the frame
+/// that first needs it, at a cost in proportion to its size, and such pages seldom take much: a popup over a
+/// screen that filled the first page, or the next screen as it walks in over the last one.
 constexpr int kLaterPageHeight = SpritePages::kPageHeight / 2;
 /// The height of a page beyond the most rows, at the least.
 constexpr int kSpareHeight = 384;
@@ -70,7 +70,7 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
   if (IsLarge(image)) {
     placeOn(large_.emplace_back(image.width + kCornerRoom, std::max(image.height, kCornerRoom)));
   } else if (std::ranges::none_of(shared_, placeOn)) {
-    placeOn(AddSharedPage(image.height));
+    placeOn(AddSharedPage(image.height, isHeld));
   }
   return place;
 }
@@ -131,13 +131,15 @@ std::span<const Texture* const> SpritePages::Pending() {
   return pending_;
 }
 
-SpritePages::Page& SpritePages::AddSharedPage(int least) {
+SpritePages::Page& SpritePages::AddSharedPage(int least, bool isHeld) {
   int rows = 0;
   for (const Page& page : shared_) rows += page.texture.Height();
-  // One beyond the most rows lives only until the pages are packed again.
-  const int height = shared_.empty()          ? kPageHeight
-                     : rows < kMostSharedRows ? std::max(kLaterPageHeight, least + kWhiteCorner)
-                                              : std::max(kSpareHeight, least + kWhiteCorner);
+  // One beyond the most rows lives only until the pages are packed again. What a scene holds is preloaded
+  // under a cover, and stays with what it draws later, which its pages take as well.
+  const int fits = least + kWhiteCorner;
+  const int height = rows >= kMostSharedRows     ? std::max(kSpareHeight, fits)
+                     : shared_.empty() || isHeld ? kPageHeight
+                                                 : std::max(kLaterPageHeight, fits);
   Page& page = shared_.emplace_back(kPageWidth, height);
   if (const auto spare = std::ranges::find(spares_, height, [](const auto& each) { return each->Height(); });
       spare != spares_.end()) {

@@ -75,8 +75,8 @@ class SpritePages {
   using Pages = std::list<Page>;
 
   const SpritePlace& Place(const SpriteImage& image, bool greyed, bool isHeld);
-  /// Tall enough for an image of `least` rows.
-  Page& AddSharedPage(int least);
+  /// Tall enough for an image of `least` rows, and as tall as the first for one that is to be held.
+  Page& AddSharedPage(int least, bool isHeld);
   Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
   /// Tells the images on the page that they are on none.

@@ -832,6 +832,24 @@ TEST_F(PainterTest, WritesToAPageShowAfterItsFirstUpload) {
   EXPECT_EQ(At(8.5f, 9.5f), kBlue);
 }
 
+TEST_F(PainterTest, TheShapesPreloadedAfterAReleaseShareTheFirstPageWithWhatIsPreloadedNext) {
+  // A figure's limbs and head go with its sprites in every frame: on one page, they are one draw call.
+  const Sprite& disc = Sprites::Get("fx/round");
+  const Sprite& glow = Sprites::Get("fx/falloff");
+  const Sprite& coin = Sprites::Get("icons/coin");
+  Painter::UseDisc(&disc, 28.0f / 32);
+  Painter::UseGlow(&glow);
+  const Window shown("", Window::Kind::Offscreen);
+  Sprites::ReleaseShared();
+  Painter::PreloadShapes();
+  Sprites::Preload(coin);
+  const Texture* first = disc.images.front().plain.texture;
+  ASSERT_TRUE(first);
+  for (const Sprite* sprite : {&disc, &glow, &coin}) {
+    for (const SpriteImage& image : sprite->images) EXPECT_EQ(image.plain.texture, first);
+  }
+}
+
 TEST_F(PainterTest, APreloadedSpriteHasEveryCopyPackedAndShowsTheOneOfTheSizeItIsDrawnAt) {
   // 16 units square, in three copies of their own colour at 4, 2 and 1 pixels a unit.
   const std::array<Pixel, 3> colors{Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}};

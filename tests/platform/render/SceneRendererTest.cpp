@@ -259,7 +259,7 @@ TEST_F(SceneRendererTest, APageFillsItsGapsBeforeAnotherIsOpened) {
   }
 }
 
-TEST_F(SceneRendererTest, PagesAfterTheFirstAreHalfAsTallUnlessAnImageNeedsMore) {
+TEST_F(SceneRendererTest, PagesAfterTheFirstAreHalfAsTallUnlessAnImageNeedsMoreOrIsHeld) {
   // Three rows of three fill the first page; the next row fits on a shorter page, and a tall image does not.
   std::vector<SpriteImage> images(3 * 3 + 2, SpriteImage{.width = 600, .height = 512});
   images.push_back(SpriteImage{.width = 300, .height = 1000});
@@ -275,6 +275,12 @@ TEST_F(SceneRendererTest, PagesAfterTheFirstAreHalfAsTallUnlessAnImageNeedsMore)
   EXPECT_EQ(third->Height(), 1000 + SpritePages::kWhiteCorner);
   EXPECT_EQ(pages.Bytes(), std::size_t(SpritePages::kPageWidth) *
                                (first->Height() + second->Height() + third->Height()) * sizeof(Pixel));
+
+  // What a scene preloads, and what it draws beside it later, get a page as tall as the first.
+  SpritePages preloaded;
+  for (SpriteImage& image : images) image.plain = {};
+  for (const SpriteImage& image : std::span(images).first(10)) preloaded.Hold(image);
+  EXPECT_EQ(images[9].plain.texture->Height(), SpritePages::kPageHeight);
 }
 
 TEST_F(SceneRendererTest, HeldPicturesOutlastTheBudgetsUntilTheSharedPagesAreReleased) {
