@@ -189,8 +189,9 @@ void DrawList::Hide(const Rect& area, const Rect& clip) {
   isBatchClosed_ = true;
 }
 
-void DrawList::Shade() {
+void DrawList::Shade(float opacity) {
   ++shades_;
+  shadeOpacity_ = opacity;
   shadeIndex_ = indices.size();
   // The shade starts a batch, so that the draws under it end before it.
   isBatchClosed_ = true;

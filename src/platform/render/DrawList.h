@@ -59,11 +59,13 @@ class DrawList {
   /// large enough to be worth the extra draw calls.
   void Hide(const Rect& area, const Rect& clip);
 
-  /// Called before a shade that lets little through is drawn over the whole picture. What lies under the last
-  /// one may be shown from a still picture; see `SceneRenderer`.
-  void Shade();
+  /// Called before a shade that lets little through is drawn over the whole picture, of the `opacity` that it
+  /// is drawn at. What lies under the last one may be shown from a still picture; see `SceneRenderer`.
+  void Shade(float opacity);
   /// How many times `Shade` has been called since the list was cleared.
   size_t Shades() const { return shades_; }
+  /// Of the last shade.
+  float ShadeOpacity() const { return shadeOpacity_; }
 
   /// Works out the draw calls, once the frame is painted. Given a still run, the leading draws that are the
   /// same as in the frames before it are drawn from its picture, once it has one, which covers `viewport`.
@@ -112,6 +114,7 @@ class DrawList {
   std::vector<Cover> covers_;
   bool isBatchClosed_ = false;
   size_t shades_ = 0;
+  float shadeOpacity_ = 0;
   /// Where the triangles of the last shade start.
   size_t shadeIndex_ = 0;
   size_t drawsUnderShade_ = 0;

@@ -98,7 +98,7 @@ void Painter::ShadeRect(const Rect& rect, Color a, Color b, Color c, Color d) {
   if (const Rect hidden = Hidden(rect, opacity); !hidden.IsEmpty()) {
     list_.Hide(hidden, state_.clip);
   } else if (IsShade(rect, opacity)) {
-    list_.Shade();
+    list_.Shade(opacity * state_.tint.a);
   }
   Mesh mesh(*this);
   const int first = mesh.Add(rect.min, mesh.Shade(a));

@@ -37,6 +37,7 @@ const DrawList& SceneRenderer::Paint() {
   const size_t stillAt = StillShownAt(viewport);
   Drawable* shade = nullptr;
   size_t below = 0;
+  float shadeOpacity = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     if (i == stillAt) {
@@ -58,10 +59,11 @@ const DrawList& SceneRenderer::Paint() {
     if (list_.Shades() > shades) {
       shade = item.drawable;
       below = i;
+      shadeOpacity = list_.ShadeOpacity();
     }
   }
   if (list_.Shades() == 0) shade = nullptr;
-  KeepStill(shade, below, viewport);
+  KeepStill(shade, below, shadeOpacity, viewport);
   list_.Finish(&run_, viewport);
   return list_;
 }
@@ -80,16 +82,21 @@ size_t SceneRenderer::StillShownAt(const Rect& viewport) {
   return isShown ? still_.below : kNowhere;
 }
 
-void SceneRenderer::KeepStill(Drawable* shade, size_t below, const Rect& viewport) {
+void SceneRenderer::KeepStill(Drawable* shade, size_t below, float opacity, const Rect& viewport) {
   if (!shade) return;
   const Vec2 size = viewport.Size();
   if (still_.shade.Get() == shade && still_.below == below && still_.picture &&
       Vec2(still_.picture->Width(), still_.picture->Height()) == size) {
+    if (!still_.isTaken) still_.isFadingIn = opacity > still_.opacity;
+    still_.opacity = opacity;
     return;
   }
   still_.shade = shade;
   still_.below = below;
   still_.isTaken = false;
+  // Whether a new shade that lets anything through is fading in shows in the next frame.
+  still_.opacity = opacity;
+  still_.isFadingIn = opacity < 1;
   if (!still_.picture || Vec2(still_.picture->Width(), still_.picture->Height()) != size) {
     still_.picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
                                                [](const auto&, SDL_Texture&, bool) {});

@@ -40,7 +40,7 @@ class SceneRenderer {
   /// Whether the frame just painted needs its still picture. The window then draws the list's
   /// `DrawsUnderShade`, copies what they drew onto `Still()`, which is as large as the viewport, and calls
   /// `TookStill`.
-  bool NeedsStill() const { return still_.picture && !still_.isTaken; }
+  bool NeedsStill() const { return still_.picture && !still_.isTaken && !still_.isFadingIn; }
   const Texture& Still() const { return *still_.picture; }
   void TookStill() {
     still_.isTaken = true;
@@ -84,6 +84,11 @@ class SceneRenderer {
     size_t below = 0;
     std::unique_ptr<Texture> picture;
     bool isTaken = false;
+    /// Of the shade in the last frame.
+    float opacity = 0;
+    /// A shade that is growing more opaque, as a cover fading in does, will soon hide what lies under it:
+    /// it is drawn as ever meanwhile, and its picture waits until it holds.
+    bool isFadingIn = false;
   };
 
   void Collect(const Node& node, Context context);
@@ -91,7 +96,7 @@ class SceneRenderer {
   /// The place of the shade among the items, if the still picture shows what lies under it.
   size_t StillShownAt(const Rect& viewport);
   /// Keeps the still picture for the last shade painted, or starts a new one.
-  void KeepStill(Drawable* shade, size_t below, const Rect& viewport);
+  void KeepStill(Drawable* shade, size_t below, float opacity, const Rect& viewport);
 
   std::vector<Item> items_;
   int nextPlace_ = 0;

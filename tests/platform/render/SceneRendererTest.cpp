@@ -47,6 +47,8 @@ TEST_F(SceneRendererTest, WhatANearlyOpaqueShadeCoversIsDrawnOnceUntilWhatLiesTh
       Shoot();
       return At(0, 0);
     };
+    // A new shade's picture is taken once it is seen to hold.
+    Shoot();
     const int red = seen(), blue = red >> 16;
     EXPECT_EQ(red & 0xffff, 0) << each.what;
 
@@ -66,6 +68,30 @@ TEST_F(SceneRendererTest, WhatANearlyOpaqueShadeCoversIsDrawnOnceUntilWhatLiesTh
 
     for (Node* node : {&beneath, &shade, &more}) node->SetActive(false);
   }
+}
+
+TEST_F(SceneRendererTest, AShadeFadingInIsDrawnOverWhatLiesUnderItUntilItHolds) {
+  // As a cover fading in: it will soon hide all, and a picture of what it covers would serve a frame or two.
+  constexpr Rect kWhole{{-640, -360}, {640, 360}};
+  int under = 0xff0000;
+  float opacity = 0.91f;
+  Node::Create("beneath").Add<Sketch>([&](Painter& painter) { painter.FillRect(kWhole, Color::Rgb(under)); });
+  Node::Create("shade").Add<Sketch>(
+      [&](Painter& painter) { painter.FillRect(kWhole, Color::Rgb(0, opacity)); });
+  const auto showsRed = [&] {
+    Shoot();
+    return (At(0, 0) >> 16) > 0;
+  };
+  for (const auto& [each, red] : {std::pair(0.91f, true), {0.93f, false}, {0.95f, true}, {0.97f, false}}) {
+    SCOPED_TRACE(each);
+    opacity = each;
+    under = red ? 0xff0000 : 0x0000ff;
+    EXPECT_EQ(showsRed(), red);
+  }
+  // It holds, and what lies under it is shown from its picture.
+  EXPECT_FALSE(showsRed());
+  under = 0xff0000;
+  EXPECT_FALSE(showsRed());
 }
 
 TEST_F(SceneRendererTest, ABottomThatStandsStillIsDrawnFromOnePictureUntilAPageUnderItChanges) {
