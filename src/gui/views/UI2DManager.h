@@ -13,6 +13,10 @@ class UI2DManager : public SingletonMono<UI2DManager> {
  public:
   void ShowUI(UI2D ui);
 
+  /// Readies the pictures of a backdrop that is soon to be shown, a few in each frame that calls this, and
+  /// keeps them meanwhile: see `Window::Foresee`. True once it is ready, or shown already.
+  bool Foresee(UI2D ui) const;
+
   /// Restarts the flourish named "VS" of the shown backdrop, if it has one.
   void PlayVS() const;
 

@@ -1,5 +1,6 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/base/Guard.h"
@@ -28,8 +29,8 @@ const DrawList& SceneRenderer::Paint() {
 
   const Camera* camera = Camera::Main();
   const Rect viewport = Screen::Viewport();
-  const Affine canvasToPixels = Screen::CanvasToPixels();
-  const Affine worldToPixels = camera ? canvasToPixels * camera->WorldToCanvas() : canvasToPixels;
+  const Affine canvasToPixels = ToPixels(true);
+  const Affine worldToPixels = ToPixels(false);
   list_.Clear();
   list_.background = camera ? camera->background : kEmptyBackground;
 
@@ -101,6 +102,35 @@ void SceneRenderer::KeepStill(Drawable* shade, size_t below, float opacity, cons
     still_.picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
                                                [](const auto&, SDL_Texture&, bool) {});
   }
+}
+
+bool SceneRenderer::PaintAside(const Node& node, const std::function<bool(const DrawList&)>& goOn) {
+  const Rect viewport = Screen::Viewport();
+  const Affine toPixels = ToPixels(Canvas::Of(node) != nullptr);
+  Painter painter(unshown_);
+  const auto paint = [&](const Node& each, const auto& self) -> bool {
+    for (const auto& component : each.Components()) {
+      auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+      if (!drawable) continue;
+      unshown_.Clear();
+      painter.Reset(viewport);
+      painter.Transform(toPixels);
+      painter.Transform(each.WorldTransform());
+      if (painter.PixelsPerUnit() > 0) Guarded("Draw", [&] { drawable->Draw(painter); });
+      if (!goOn(unshown_)) return false;
+    }
+    return std::ranges::all_of(each.Children(),
+                               [&](const auto& child) { return !child->ActiveSelf() || self(*child, self); });
+  };
+  const bool isWhole = paint(node, paint);
+  unshown_.Clear();
+  return isWhole;
+}
+
+Affine SceneRenderer::ToPixels(bool onCanvas) {
+  const Affine canvasToPixels = Screen::CanvasToPixels();
+  const Camera* camera = Camera::Main();
+  return onCanvas || !camera ? canvasToPixels : canvasToPixels * camera->WorldToCanvas();
 }
 
 RenderStats SceneRenderer::Stats() const {

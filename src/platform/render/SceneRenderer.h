@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,13 @@ class SceneRenderer {
   const DrawList& Paint();
 
   RenderStats Stats() const;
+
+  /// Paints the drawables below `node`, shown or not, in tree order and where and as large as they lie, one
+  /// at a time onto a list of its own that is never drawn, for as long as `goOn` answers yes to what each
+  /// painted: the pictures that they draw with are placed, and count as in use. Children switched off are
+  /// passed by. True if every one was painted. Suits drawables that draw from what they load, such as
+  /// scenery.
+  bool PaintAside(const Node& node, const std::function<bool(const DrawList&)>& goOn);
 
   /// Whether the frame just painted needs its still picture. The window then draws the list's
   /// `DrawsUnderShade`, copies what they drew onto `Still()`, which is as large as the viewport, and calls
@@ -91,6 +99,8 @@ class SceneRenderer {
     bool isFadingIn = false;
   };
 
+  /// From the space of the world, or of the canvases, to the window's pixels.
+  static Affine ToPixels(bool onCanvas);
   void Collect(const Node& node, Context context);
   void Inherit(const Node& node, Context& context);
   /// The place of the shade among the items, if the still picture shows what lies under it.
@@ -101,6 +111,7 @@ class SceneRenderer {
   std::vector<Item> items_;
   int nextPlace_ = 0;
   DrawList list_;
+  DrawList unshown_;
   KeptStill still_;
   StillRun run_;
 };

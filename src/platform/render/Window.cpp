@@ -251,6 +251,22 @@ void Window::Upload(std::span<const Texture* const> pages) {
   for (const Texture* page : pages) page->Upload(device_);
 }
 
+bool Window::Foresee(const Node& node) {
+  Window* window = Main();
+  if (!window) return true;
+  std::vector<const Texture*>& pending = window->foreseen_;
+  return window->scene_.PaintAside(node, [&](const DrawList& list) {
+    pending.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+      const Texture* page = batch.texture;
+      if (page && page->IsPending() && std::ranges::find(pending, page) == pending.end())
+        pending.push_back(page);
+    }
+    window->Upload(pending);
+    return pending.empty();
+  });
+}
+
 void Window::MeasureScreen() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(device_.get(), &width, &height);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/input/SdlInput.h"
 #include "platform/render/SceneRenderer.h"
@@ -50,6 +51,14 @@ class Window {
   /// Brings these pages up to date on the device, reading their pictures at once.
   void Upload(std::span<const Texture* const> pages);
 
+  /// Readies what the drawables below `node` draw with, shown or not, for what is soon to be shown, so that
+  /// the frame that first shows it need not make every picture at once: each call paints them where and as
+  /// large as they lie, and stops once one needs a picture that the device has yet to get, which it makes
+  /// then. Call it in each frame until they are shown, which keeps their pictures in use meanwhile: true
+  /// once nothing that they draw with waits. Children switched off are passed by. Suits drawables that
+  /// draw from what they load, such as scenery. Does nothing without a window.
+  static bool Foresee(const Node& node);
+
   RenderStats Stats() const { return scene_.Stats(); }
 
  private:
@@ -73,6 +82,8 @@ class Window {
   SDL_Texture* aside_ = nullptr;
   SDL_Texture* dot_ = nullptr;
   std::uint64_t destroyedCopies_ = 0;
+  /// The pages that what `Foresee` painted last draws from, and that the device has yet to get.
+  std::vector<const Texture*> foreseen_;
 };
 
 }  // namespace ink

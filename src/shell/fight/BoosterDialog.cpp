@@ -6,6 +6,7 @@
 #include "gui/Prompts.h"
 #include "gui/Sounds.h"
 #include "gui/dialogs/DialogManager.h"
+#include "gui/views/UI2DManager.h"
 #include "gui/views/ViewManager.h"
 #include "gui/widgets/TutorialView1.h"
 #include "platform/base/Log.h"
@@ -100,6 +101,13 @@ class BoosterDialog : public BaseDialog {
   }
 
   void OnShown() override { guidance_->OnShow(); }
+
+  // Playing without a record goes straight on to the versus screen, over the arena's backdrop, which the
+  // screen under this one need not show: its pictures are readied meanwhile, a few a frame, so that the
+  // versus screen's first frame does not make them all.
+  void Update() override {
+    if (!_params && UI2DManager::Existing()) UI2DManager::I().Foresee(UI2D::ARCADE);
+  }
 
   // Here rather than in OnBack, which the back key passes by.
   void WalkOut() override {

@@ -331,6 +331,42 @@ TEST_F(SceneRendererTest, HeldPicturesOutlastTheBudgetsUntilTheSharedPagesAreRel
   EXPECT_FALSE(small.front().plain.texture);
 }
 
+TEST_F(SceneRendererTest, ForeseenSceneryGetsAPictureAFrameKeepsThemAndHasNothingToMakeWhenShown) {
+  const Window window("", Window::Kind::Offscreen);
+  Node& scenery = Build(R"(<Node active="false"><SpriteRenderer sprite="backdrop_arena/far"/>
+    <SpriteRenderer sprite="backdrop_arena/crowd"/>
+    <Node active="false"><SpriteRenderer sprite="backdrop_arena/near"/></Node></Node>)");
+  const auto placed = [](std::string_view name) {
+    return std::ranges::count_if(Sprites::Get(name).images, [](const auto& image) {
+      return image.plain.texture && !image.plain.texture->IsPending();
+    });
+  };
+  EXPECT_FALSE(Window::Foresee(scenery));
+  EXPECT_EQ(placed("backdrop_arena/far"), 1);
+  EXPECT_EQ(placed("backdrop_arena/crowd"), 0);
+  EXPECT_FALSE(Window::Foresee(scenery));
+  EXPECT_EQ(placed("backdrop_arena/crowd"), 1);
+  EXPECT_TRUE(Window::Foresee(scenery));
+  EXPECT_EQ(placed("backdrop_arena/near"), 0);
+
+  // Far over the budget of large pictures, and long enough unused for them to go, but for what is foreseen.
+  SpritePages& pages = Global<SpritePages>();
+  std::vector<SpriteImage> large(8, SpriteImage{.width = 1500, .height = 1000});
+  for (const SpriteImage& image : large) pages.Place(image, false);
+  for (int frame = 0; frame < 60; ++frame) {
+    EXPECT_TRUE(Window::Foresee(scenery));
+    Step();
+    pages.Trim();
+  }
+  EXPECT_FALSE(large.front().plain.texture);
+  scenery.SetActive(true);
+  SceneRenderer renderer;
+  const DrawList& shown = renderer.Paint();
+  ASSERT_FALSE(shown.batches.empty());
+  for (const DrawList::Batch& batch : shown.batches)
+    EXPECT_FALSE(batch.texture && batch.texture->IsPending());
+}
+
 TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
     <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");

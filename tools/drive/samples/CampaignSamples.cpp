@@ -28,9 +28,14 @@ INK_DRIVE_SAMPLE(BuyBoosterDialog) {
   DialogManager::Show(DialogIndex::BuyBoosterDialog, BuyBoosterParams{BoosterType::HP});
 }
 
+/// As a player comes to it: from the campaign's map, by way of the pre-fight dialog, after reading it.
 INK_DRIVE_SAMPLE(PrepareFightView) {
   ChooseLevel();
-  GameManager::I().OnPlay();
+  ViewManager::SwitchBehindCover(ViewIndex::SelectLevelView);
+  WaitUncovered(driver);
+  DialogManager::Show(DialogIndex::BoosterDialog);
+  driver.Wait(1);
+  driver.Run("tap OnNext");
 }
 
 INK_DRIVE_SAMPLE(StoryModeView) {
