@@ -99,8 +99,8 @@ void SceneRenderer::KeepStill(Drawable* shade, size_t below, float opacity, cons
   still_.opacity = opacity;
   still_.isFadingIn = opacity < 1;
   if (!still_.picture || Vec2(still_.picture->Width(), still_.picture->Height()) != size) {
-    still_.picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
-                                               [](const auto&, SDL_Texture&, bool) {});
+    still_.picture =
+        std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y), Texture::DrawnOn{});
   }
 }
 

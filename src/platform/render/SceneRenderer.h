@@ -26,7 +26,7 @@ struct RenderStats {
 /// Turns the scene tree into a draw list. It needs no window, so tests and benchmarks can use it as it is.
 ///
 /// What lies under a shade that lets little through over the whole picture barely shows, and costs as much to
-/// draw as ever. So once the window has copied it onto a still picture, later frames show that picture in its
+/// draw as ever. So once the window has drawn it onto a still picture, later frames show that picture in its
 /// place, for as long as the same shade lies over as many drawables.
 class SceneRenderer {
  public:
@@ -46,8 +46,8 @@ class SceneRenderer {
   bool PaintAside(const Node& node, const std::function<bool(const DrawList&)>& goOn);
 
   /// Whether the frame just painted needs its still picture. The window then draws the list's
-  /// `DrawsUnderShade`, copies what they drew onto `Still()`, which is as large as the viewport, and calls
-  /// `TookStill`.
+  /// `DrawsUnderShade` onto `Still()`, a picture for the device to draw on as large as the viewport, and
+  /// calls `TookStill`.
   bool NeedsStill() const { return still_.picture && !still_.isTaken && !still_.isFadingIn; }
   const Texture& Still() const { return *still_.picture; }
   void TookStill() {
@@ -56,8 +56,8 @@ class SceneRenderer {
   }
 
   /// The leading draws that stand still from frame to frame, shown from a picture once the window has drawn
-  /// them onto it. When it `IsWanted`, the window draws the list's `DrawsInStill`, copies what they drew onto
-  /// its picture, and calls `Took`.
+  /// them onto it. When it `IsWanted`, the window draws the list's `DrawsInStill` onto its picture, and calls
+  /// `Took`.
   StillRun& Run() { return run_; }
   const StillRun& Run() const { return run_; }
 

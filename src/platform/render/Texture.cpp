@@ -120,11 +120,13 @@ void Texture::CreateOn(const std::shared_ptr<SDL_Renderer>& device) const {
   if (uploaded_ && isWritten_) isLost_ = true;
   Release();
   uploaded_ =
-      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32,
+                        isDrawnOn_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_, height_);
   if (!uploaded_) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
   device_ = device;
   SDL_SetTextureBlendMode(uploaded_, PremultipliedBlend());
   SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
+  if (isDrawnOn_) return;
   if (paint_) return UploadBlank(uploaded_, width_, height_, whiteCorner_);
   UploadRows(uploaded_, 0, 0, BlankPage(whiteCorner_, whiteCorner_, whiteCorner_), 0, whiteCorner_);
   isBlank_ = false;

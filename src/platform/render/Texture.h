@@ -64,6 +64,11 @@ class Texture {
       : width_(width), height_(height), whiteCorner_(whiteCorner) {}
   /// A page that `paint` brings up to date on the device, each time before it is drawn from.
   Texture(int width, int height, Painting paint) : width_(width), height_(height), paint_(std::move(paint)) {}
+  /// A picture that the device draws on, as on the window, and that is drawn from afterwards. Only the device
+  /// has what it shows, and a new copy shows nothing.
+  struct DrawnOn {};
+  Texture(int width, int height, DrawnOn)
+      : width_(width), height_(height), paint_([](const auto&, SDL_Texture&, bool) {}), isDrawnOn_(true) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -141,6 +146,7 @@ class Texture {
   mutable bool isBlank_ = false;
   std::vector<Patch> patches_;
   Painting paint_;
+  bool isDrawnOn_ = false;
   mutable std::size_t uploadedPatches_ = 0;
   /// Patches read by `ReadAhead`, by their place in `patches_`.
   mutable std::vector<std::pair<std::size_t, std::optional<Bitmap>>> readAhead_;

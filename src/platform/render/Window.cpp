@@ -322,22 +322,30 @@ void Window::Draw() {
 }
 
 bool Window::DrawTaking(const DrawList& list, size_t under, const Texture& picture) {
-  Submit(list, device_, 0, under);
+  // The draws lie in the window's pixels, and the picture holds the viewport's. Drawn there, an edge that
+  // runs exactly through the middle of a row or column of pixels may be smoothed otherwise than on the
+  // window, by a shade of one pixel; nothing else differs.
   const Rect viewport = Screen::Viewport();
-  const SDL_Rect area{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), picture.Width(),
-                      picture.Height()};
-  Bitmap pixels(picture.Width(), picture.Height());
-  // Reading makes the device finish what it was given: this frame waits once, in the middle.
-  const bool isRead = SDL_RenderReadPixels(device_.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
-                                           area.w * static_cast<int>(sizeof(Pixel))) == 0;
-  if (isRead) {
-    SDL_Texture* copy = picture.Upload(device_);
-    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
-    // The picture is opaque, and replaces what is under it.
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  const Vec2 window = Screen::PixelSize();
+  SDL_Texture* const target = picture.Upload(device_);
+  if (SDL_SetRenderTarget(device_.get(), target) != 0) {
+    Submit(list, device_);
+    return false;
   }
+  const SDL_Rect shifted{-static_cast<int>(viewport.min.x), -static_cast<int>(viewport.min.y),
+                         static_cast<int>(window.x), static_cast<int>(window.y)};
+  SDL_RenderSetViewport(device_.get(), &shifted);
+  Clear(device_.get(), list.background);
+  Submit(list, device_, 0, under);
+  SDL_SetRenderTarget(device_.get(), nullptr);
+  // The picture is opaque, and replaces what is under it. Drawing from it makes the device finish drawing
+  // on it first: this frame waits once, in the middle.
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(device_.get(), nullptr);
+  const SDL_Rect area = ToSdl(viewport);
+  SDL_RenderCopy(device_.get(), target, nullptr, &area);
   Submit(list, device_, under, list.Draws().size());
-  return isRead;
+  return true;
 }
 
 Bitmap Window::DrawAndRead() {

@@ -68,8 +68,8 @@ class Window {
   void Draw();
   /// Makes the device free the storage of the textures destroyed since it last did.
   void LetGoOfDestroyed();
-  /// Draws the list's first `under` draws, copies what they drew onto `picture`, and draws the rest; false
-  /// if the picture could not be taken.
+  /// Draws the list's first `under` draws onto `picture`, a picture that the device draws on as large as the
+  /// viewport, shows it, and draws the rest; false if the device could not draw on it.
   bool DrawTaking(const DrawList& list, size_t under, const Texture& picture);
 
   std::unique_ptr<Video> video_;

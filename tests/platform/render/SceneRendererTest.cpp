@@ -70,6 +70,36 @@ TEST_F(SceneRendererTest, WhatANearlyOpaqueShadeCoversIsDrawnOnceUntilWhatLiesTh
   }
 }
 
+TEST_F(SceneRendererTest, WhatAShadeCoversIsShownFromItsPictureAsItWasDrawnWithOrWithoutBars) {
+  constexpr Rect kWhole{{-1400, -800}, {1400, 800}};
+  Node& beneath = Node::Create("beneath");
+  beneath.Add<Sketch>([](Painter& painter) {
+    // Edges that run exactly through the middle of pixels may be smoothed otherwise on a picture.
+    painter.FillRect({{-300.37f, -200.37f}, {-100.37f, 100.37f}}, Color::Rgb(0xff8000));
+    for (int i = 0; i < 8; ++i) {
+      const float x = 40.0f * i + 0.37f;
+      painter.FillRect({{x, 50.37f}, {x + 30, 300.37f}}, Color::Rgb(0x00ff80, 0.5f));
+    }
+  });
+  Node::Create("shade").Add<Sketch>(
+      [&](Painter& painter) { painter.FillRect(kWhole, Color::Rgb(0x000020, 0.94f)); });
+  const Vec2 usual = Screen::PixelSize();
+  // As wide as the screen, then wider than the widest and narrower than the narrowest, which are barred.
+  for (const Vec2 size : {usual, Vec2(1280, 400), Vec2(800, 720)}) {
+    SCOPED_TRACE(size.x / size.y);
+    Screen::SetPixelSize(size.x, size.y);
+    Window window("", Window::Kind::Offscreen);
+    const Bitmap whole = window.DrawAndRead();
+    EXPECT_GE(window.Stats().triangles, 16u);
+    // A new shade waits a frame, and the next takes its picture.
+    for (int i = 0; i < 2; ++i) window.DrawAndRead();
+    const Bitmap shown = window.DrawAndRead();
+    EXPECT_LT(window.Stats().triangles, 8u);
+    EXPECT_TRUE(shown.pixels == whole.pixels);
+  }
+  Screen::SetPixelSize(usual.x, usual.y);
+}
+
 TEST_F(SceneRendererTest, AShadeFadingInIsDrawnOverWhatLiesUnderItUntilItHolds) {
   // As a cover fading in: it will soon hide all, and a picture of what it covers would serve a frame or two.
   constexpr Rect kWhole{{-640, -360}, {640, 360}};

@@ -3,6 +3,7 @@
 #include "core/match/SceneIndex.h"
 #include "gui/dialogs/DialogManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Window.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "shell/fight/BoosterDialogParams.h"
@@ -50,6 +51,25 @@ TEST_F(PreFight, EachModeHasItsCostAndItsBanner) {
     EXPECT_TRUE(Scenes::FindByName(each.banner));
     Open(ViewIndex::EmptyView);
   }
+}
+
+TEST_F(PreFight, WhileItIsOpenTheArenaThatTheVersusScreenStandsOnIsReadied) {
+  // The campaign's map shows no arena.
+  const Window window("", Window::Kind::Offscreen);
+  Open(ViewIndex::SelectLevelView);
+  const auto onDevice = [] {
+    int placed = 0;
+    for (const char* name : {"backdrop_arena/far", "backdrop_arena/crowd", "backdrop_arena/near"}) {
+      placed +=
+          static_cast<int>(std::ranges::count_if(Sprites::Get(name).images, [](const SpriteImage& image) {
+            return image.plain.texture && !image.plain.texture->IsPending();
+          }));
+    }
+    return placed;
+  };
+  EXPECT_EQ(onDevice(), 0);
+  Offer(GameMode::VERSUS, 0, 0);
+  EXPECT_EQ(onDevice(), 3);
 }
 
 TEST_F(PreFight, TheVersusScreenFieldsTheTeamsThatTheModeAllows) {
