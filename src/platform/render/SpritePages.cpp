@@ -23,7 +23,8 @@ constexpr int kLaterPageHeight = SpritePages::kPageHeight / 2;
 constexpr int kSpareHeight = 384;
 /// If what is in view needs more by itself, packing it again in every frame would gain nothing.
 constexpr std::int64_t kFramesBetweenRepacks = 600;
-/// The pages that a screen needs once they are packed again are all made within a few seconds.
+/// The pages that a screen needs once they are packed again are all made within a few seconds, and a large
+/// picture often follows another of its size as quickly, as the scenes of chapters do in popups.
 constexpr std::int64_t kFramesKeepingSpares = 180;
 
 constexpr std::size_t kLargeBudget = 20 << 20;
@@ -68,7 +69,9 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
     return true;
   };
   if (IsLarge(image)) {
-    placeOn(large_.emplace_back(image.width + kCornerRoom, std::max(image.height, kCornerRoom)));
+    Page& page = large_.emplace_back(image.width + kCornerRoom, std::max(image.height, kCornerRoom));
+    TakeSpare(page);
+    placeOn(page);
   } else if (std::ranges::none_of(shared_, placeOn)) {
     placeOn(AddSharedPage(image.height, isHeld));
   }
@@ -82,11 +85,8 @@ void SpritePages::Trim() {
   if (rows > kMostSharedRows && Time::Frame() >= nextRepackFrame_) {
     spares_.clear();
     for (Page& page : shared_) {
-      if (page.isHeld || !page.texture.HasCopy()) continue;
-      spares_.push_back(std::make_unique<Texture>(kPageWidth, page.texture.Height(), kWhiteCorner));
-      spares_.back()->TakeCopyOf(page.texture);
+      if (!page.isHeld) KeepSpare(page.texture);
     }
-    sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
     std::erase_if(shared_, [&](Page& page) { return !page.isHeld && (Forget(page), true); });
     nextRepackFrame_ = Time::Frame() + kFramesBetweenRepacks;
   }
@@ -101,6 +101,7 @@ void SpritePages::Trim() {
     const auto oldest = std::ranges::min_element(large_, {}, lastUse);
     if (Time::Frame() - lastUse(*oldest) <= kFramesInUse) break;
     bytes -= oldest->Bytes();
+    KeepSpare(oldest->texture);
     Drop(large_, oldest);
   }
 }
@@ -110,6 +111,7 @@ void SpritePages::ReleaseShared() {
   for (Pages* pages : {&shared_, &large_}) {
     while (!pages->empty()) Drop(*pages, pages->begin());
   }
+  spares_.clear();
 }
 
 std::size_t SpritePages::Bytes() const {
@@ -141,15 +143,27 @@ SpritePages::Page& SpritePages::AddSharedPage(int least, bool isHeld) {
                      : shared_.empty() || isHeld ? kPageHeight
                                                  : std::max(kLaterPageHeight, fits);
   Page& page = shared_.emplace_back(kPageWidth, height);
-  if (const auto spare = std::ranges::find(spares_, height, [](const auto& each) { return each->Height(); });
-      spare != spares_.end()) {
-    page.texture.TakeCopyOf(**spare);
-    spares_.erase(spare);
-  }
+  TakeSpare(page);
   page.texture.ReservePatches(kUsualImages);
   page.places.reserve(kUsualImages);
   page.outline.reserve(kUsualImages);
   return page;
+}
+
+void SpritePages::KeepSpare(Texture& page) {
+  if (!page.HasCopy()) return;
+  spares_.push_back(std::make_unique<Texture>(page.Width(), page.Height(), kWhiteCorner));
+  spares_.back()->TakeCopyOf(page);
+  sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
+}
+
+void SpritePages::TakeSpare(Page& page) {
+  const auto spare = std::ranges::find_if(spares_, [&](const auto& each) {
+    return each->Width() == page.texture.Width() && each->Height() == page.texture.Height();
+  });
+  if (spare == spares_.end()) return;
+  page.texture.TakeCopyOf(**spare);
+  spares_.erase(spare);
 }
 
 void SpritePages::Drop(Pages& pages, Pages::iterator page) {

@@ -40,7 +40,7 @@ class SpritePages {
   void Trim();
 
   /// Between frames: empties the shared pages, which fill again with what is drawn, and frees the large
-  /// images' pages, held or not.
+  /// images' pages, held or not, and the spares.
   void ReleaseShared();
 
   std::size_t Bytes() const;
@@ -77,6 +77,10 @@ class SpritePages {
   const SpritePlace& Place(const SpriteImage& image, bool greyed, bool isHeld);
   /// Tall enough for an image of `least` rows, and as tall as the first for one that is to be held.
   Page& AddSharedPage(int least, bool isHeld);
+  /// Keeps the device's copy of a page that is going, for a new page of its size to take over: making one
+  /// takes a while.
+  void KeepSpare(Texture& page);
+  void TakeSpare(Page& page);
   Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
   /// Tells the images on the page that they are on none.
@@ -84,8 +88,8 @@ class SpritePages {
 
   Pages shared_;
   Pages large_;
-  /// Pages just packed again, whose device copies the next new pages of their size take over, since making
-  /// one takes a while. Kept for a few seconds at most.
+  /// Pages just packed again or freed by the budget, whose device copies the next new pages of their size
+  /// take over. Kept for a few seconds at most.
   std::vector<std::unique_ptr<Texture>> spares_;
   std::int64_t sparesUntilFrame_ = 0;
   std::int64_t nextRepackFrame_ = 0;

@@ -397,6 +397,42 @@ TEST_F(SceneRendererTest, ForeseenSceneryGetsAPictureAFrameKeepsThemAndHasNothin
     EXPECT_FALSE(batch.texture && batch.texture->IsPending());
 }
 
+TEST_F(SceneRendererTest, ALargePictureThatTheBudgetFreesLeavesItsCopyForTheNextOfItsSizeForAWhile) {
+  const Window window("", Window::Kind::Offscreen);
+  // Whether the device had a copy of its page as soon as it was placed.
+  const auto place = [](SpritePages& pages, std::string_view name) {
+    const SpriteImage& image = Sprites::Get(name).images.front();
+    const Texture* const page = pages.Place(image, false).texture;
+    const bool hadCopy = page->HasCopy();
+    Window::Main()->Upload(std::array{page});
+    return hadCopy;
+  };
+  // Over the budget of large pictures with these, which are unused by the time it is next kept.
+  std::vector<SpriteImage> others(3, SpriteImage{.width = 1500, .height = 1000});
+  const std::size_t othersBytes = 3 * std::size_t(1500 + SpritePages::kCornerRoom) * 1000 * sizeof(Pixel);
+  for (const bool isSoon : {true, false}) {
+    SCOPED_TRACE(isSoon ? "soon after" : "long after");
+    // The sprites outlive the pages, which do not tell them when they go.
+    for (const char* name : {"scene0/view", "scene1/view"}) Sprites::Get(name).images.front().plain = {};
+    SpritePages pages;
+    EXPECT_FALSE(place(pages, "scene0/view"));
+    for (SpriteImage& image : others) {
+      image.plain = {};
+      pages.Place(image, false);
+    }
+    Step(40);
+    pages.Trim();
+    EXPECT_FALSE(Sprites::Get("scene0/view").images.front().plain.texture);
+    EXPECT_GT(pages.Bytes(), othersBytes);
+    if (!isSoon) {
+      Step(200);
+      pages.Trim();
+      EXPECT_EQ(pages.Bytes(), othersBytes);
+    }
+    EXPECT_EQ(place(pages, "scene1/view"), isSoon);
+  }
+}
+
 TEST_F(SceneRendererTest, LettersAndSpritesComeBackInANewWindow) {
   Build(R"(<Canvas><Text text="Wave 7" fontSize="60" size="400 100" color="white"/>
     <SpriteRenderer sprite="icons/coin" pos="0 -120"/></Canvas>)");
