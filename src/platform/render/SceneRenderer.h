@@ -56,8 +56,8 @@ class SceneRenderer {
   }
 
   /// The leading draws that stand still from frame to frame, shown from a picture once the window has drawn
-  /// them onto it. When it `IsWanted`, the window draws the list's `DrawsInStill` onto its picture, and calls
-  /// `Took`.
+  /// them onto it. When it `IsWanted`, the window draws the list's `DrawsInStill`, copies what they drew onto
+  /// its picture, and calls `Took`.
   StillRun& Run() { return run_; }
   const StillRun& Run() const { return run_; }
 

@@ -28,6 +28,8 @@ constexpr std::int64_t kFramesBetweenRepacks = 600;
 constexpr std::int64_t kFramesKeepingSpares = 180;
 
 constexpr std::size_t kLargeBudget = 20 << 20;
+/// What the large pictures that the budget frees leave as spares, at the most: about one of the largest.
+constexpr std::size_t kLargeSpareBytes = kLargeBudget / 2;
 /// A large image drawn this recently is in use, and stays whatever the budget says.
 constexpr std::int64_t kFramesInUse = 30;
 
@@ -79,13 +81,13 @@ const SpritePlace& SpritePages::Place(const SpriteImage& image, bool greyed, boo
 }
 
 void SpritePages::Trim() {
-  if (Time::Frame() >= sparesUntilFrame_) spares_.clear();
+  std::erase_if(spares_, [](const Spare& spare) { return Time::Frame() >= spare.untilFrame; });
   int rows = 0;
   for (const Page& page : shared_) rows += page.isHeld ? 0 : page.texture.Height();
   if (rows > kMostSharedRows && Time::Frame() >= nextRepackFrame_) {
-    spares_.clear();
+    std::erase_if(spares_, [](const Spare& spare) { return !spare.isLarge; });
     for (Page& page : shared_) {
-      if (!page.isHeld) KeepSpare(page.texture);
+      if (!page.isHeld) KeepSpare(page.texture, false);
     }
     std::erase_if(shared_, [&](Page& page) { return !page.isHeld && (Forget(page), true); });
     nextRepackFrame_ = Time::Frame() + kFramesBetweenRepacks;
@@ -101,7 +103,7 @@ void SpritePages::Trim() {
     const auto oldest = std::ranges::min_element(large_, {}, lastUse);
     if (Time::Frame() - lastUse(*oldest) <= kFramesInUse) break;
     bytes -= oldest->Bytes();
-    KeepSpare(oldest->texture);
+    KeepSpare(oldest->texture, true);
     Drop(large_, oldest);
   }
 }
@@ -119,7 +121,7 @@ std::size_t SpritePages::Bytes() const {
   for (const Pages* pages : {&shared_, &large_}) {
     for (const Page& page : *pages) bytes += page.Bytes();
   }
-  for (const auto& spare : spares_) bytes += std::size_t(spare->Width()) * spare->Height() * sizeof(Pixel);
+  for (const Spare& spare : spares_) bytes += spare.Bytes();
   return bytes;
 }
 
@@ -150,19 +152,26 @@ SpritePages::Page& SpritePages::AddSharedPage(int least, bool isHeld) {
   return page;
 }
 
-void SpritePages::KeepSpare(Texture& page) {
+void SpritePages::KeepSpare(Texture& page, bool isLarge) {
   if (!page.HasCopy()) return;
-  spares_.push_back(std::make_unique<Texture>(page.Width(), page.Height(), kWhiteCorner));
-  spares_.back()->TakeCopyOf(page);
-  sparesUntilFrame_ = Time::Frame() + kFramesKeepingSpares;
+  Spare& spare = spares_.emplace_back(std::make_unique<Texture>(page.Width(), page.Height(), kWhiteCorner),
+                                      Time::Frame() + kFramesKeepingSpares, isLarge);
+  spare.texture->TakeCopyOf(page);
+  // The budget may free a large picture every few seconds, each of another size.
+  const auto largeBytes = [&] {
+    std::size_t bytes = 0;
+    for (const Spare& each : spares_) bytes += each.isLarge ? each.Bytes() : 0;
+    return bytes;
+  };
+  while (largeBytes() > kLargeSpareBytes) spares_.erase(std::ranges::find_if(spares_, &Spare::isLarge));
 }
 
 void SpritePages::TakeSpare(Page& page) {
-  const auto spare = std::ranges::find_if(spares_, [&](const auto& each) {
-    return each->Width() == page.texture.Width() && each->Height() == page.texture.Height();
+  const auto spare = std::ranges::find_if(spares_, [&](const Spare& each) {
+    return each.texture->Width() == page.texture.Width() && each.texture->Height() == page.texture.Height();
   });
   if (spare == spares_.end()) return;
-  page.texture.TakeCopyOf(**spare);
+  page.texture.TakeCopyOf(*spare->texture);
   spares_.erase(spare);
 }
 

@@ -79,7 +79,7 @@ class SpritePages {
   Page& AddSharedPage(int least, bool isHeld);
   /// Keeps the device's copy of a page that is going, for a new page of its size to take over: making one
   /// takes a while.
-  void KeepSpare(Texture& page);
+  void KeepSpare(Texture& page, bool isLarge);
   void TakeSpare(Page& page);
   Page& PageOf(const SpritePlace& place);
   static void Drop(Pages& pages, Pages::iterator page);
@@ -90,8 +90,15 @@ class SpritePages {
   Pages large_;
   /// Pages just packed again or freed by the budget, whose device copies the next new pages of their size
   /// take over. Kept for a few seconds at most.
-  std::vector<std::unique_ptr<Texture>> spares_;
-  std::int64_t sparesUntilFrame_ = 0;
+  struct Spare {
+    std::unique_ptr<Texture> texture;
+    std::int64_t untilFrame = 0;
+    /// Freed by the budget of large pictures, rather than left by shared pages packed again.
+    bool isLarge = false;
+
+    std::size_t Bytes() const { return std::size_t(texture->Width()) * texture->Height() * sizeof(Pixel); }
+  };
+  std::vector<Spare> spares_;
   std::int64_t nextRepackFrame_ = 0;
   std::vector<const Texture*> pending_;
 };

@@ -54,8 +54,8 @@ std::size_t StillRun::Look(std::span<const Stamp> draws, std::size_t most, Vec2 
   run_.clear();
   for (std::size_t i = 0; i < stood; ++i) run_.push_back(draws[i].hash);
   if (!picture_) {
-    picture_ =
-        std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y), Texture::DrawnOn{});
+    picture_ = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
+                                         [](const auto&, SDL_Texture&, bool) {});
   }
   isTaken_ = false;
   isWanted_ = true;

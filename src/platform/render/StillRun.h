@@ -49,7 +49,7 @@ class StillRun {
   /// Whether the picture shows the run in this frame, in place of its draws.
   bool IsShown() const { return isShown_; }
   /// Whether the run is to be drawn onto the picture in this frame. The window then draws what the run
-  /// stands for onto `Picture()`, a picture for the device to draw on, and calls `Took`.
+  /// stands for, copies what it drew onto `Picture()`, and calls `Took`.
   bool IsWanted() const { return isWanted_; }
   const Texture& Picture() const { return *picture_; }
   void Took();

@@ -313,7 +313,7 @@ void Window::Draw() {
   // before the next frame.
   if (const Pictures* pictures = ExistingGlobal<Pictures>()) pictures->Page().Upload(device_);
   if (scene_.NeedsStill()) {
-    if (DrawTaking(list, list.DrawsUnderShade(), scene_.Still())) scene_.TookStill();
+    if (DrawOnto(list, list.DrawsUnderShade(), scene_.Still())) scene_.TookStill();
   } else if (StillRun& run = scene_.Run(); run.IsWanted()) {
     if (DrawTaking(list, list.DrawsInStill(), run.Picture())) run.Took();
   } else {
@@ -322,13 +322,31 @@ void Window::Draw() {
 }
 
 bool Window::DrawTaking(const DrawList& list, size_t under, const Texture& picture) {
-  // The draws lie in the window's pixels, and the picture holds the viewport's. Drawn there, an edge that
-  // runs exactly through the middle of a row or column of pixels may be smoothed otherwise than on the
-  // window, by a shade of one pixel; nothing else differs.
+  Submit(list, device_, 0, under);
+  const Rect viewport = Screen::Viewport();
+  const SDL_Rect area{static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), picture.Width(),
+                      picture.Height()};
+  Bitmap pixels(picture.Width(), picture.Height());
+  // Reading makes the device finish what it was given: this frame waits once, in the middle.
+  const bool isRead = SDL_RenderReadPixels(device_.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
+                                           area.w * static_cast<int>(sizeof(Pixel))) == 0;
+  if (isRead) {
+    SDL_Texture* copy = picture.Upload(device_);
+    SDL_UpdateTexture(copy, nullptr, pixels.pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
+    // The picture is opaque, and replaces what is under it.
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  }
+  Submit(list, device_, under, list.Draws().size());
+  return isRead;
+}
+
+bool Window::DrawOnto(const DrawList& list, size_t under, const Texture& picture) {
+  // The draws lie in the window's pixels, and the picture holds the viewport's.
   const Rect viewport = Screen::Viewport();
   const Vec2 window = Screen::PixelSize();
   SDL_Texture* const target = picture.Upload(device_);
   if (SDL_SetRenderTarget(device_.get(), target) != 0) {
+    SDL_SetRenderTarget(device_.get(), nullptr);
     Submit(list, device_);
     return false;
   }

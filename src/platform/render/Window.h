@@ -68,9 +68,14 @@ class Window {
   void Draw();
   /// Makes the device free the storage of the textures destroyed since it last did.
   void LetGoOfDestroyed();
-  /// Draws the list's first `under` draws onto `picture`, a picture that the device draws on as large as the
-  /// viewport, shows it, and draws the rest; false if the device could not draw on it.
+  /// Draws the list's first `under` draws, copies what they drew onto `picture`, and draws the rest; false
+  /// if the picture could not be taken. What the picture shows is the same, pixel for pixel.
   bool DrawTaking(const DrawList& list, size_t under, const Texture& picture);
+  /// The same, but the device draws them onto `picture`, one that it draws on as large as the viewport, and
+  /// then draws it in their place, which takes less than reading the window back. Where an edge runs exactly
+  /// through the middle of a row of pixels, the picture may smooth it onto the row beside: for what a shade
+  /// nearly hides.
+  bool DrawOnto(const DrawList& list, size_t under, const Texture& picture);
 
   std::unique_ptr<Video> video_;
   std::shared_ptr<SDL_Window> window_;

@@ -4,6 +4,7 @@
 
 #include "platform/base/Global.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Png.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpritePages.h"
 #include "platform/text/GlyphAtlas.h"
@@ -91,10 +92,12 @@ TEST_F(SceneRendererTest, WhatAShadeCoversIsShownFromItsPictureAsItWasDrawnWithO
     Window window("", Window::Kind::Offscreen);
     const Bitmap whole = window.DrawAndRead();
     EXPECT_GE(window.Stats().triangles, 16u);
-    // A new shade waits a frame, and the next takes its picture.
-    for (int i = 0; i < 2; ++i) window.DrawAndRead();
+    // A new shade waits a frame, and the next takes its picture and shows it.
+    window.DrawAndRead();
+    const Bitmap taking = window.DrawAndRead();
     const Bitmap shown = window.DrawAndRead();
     EXPECT_LT(window.Stats().triangles, 8u);
+    EXPECT_TRUE(taking.pixels == whole.pixels);
     EXPECT_TRUE(shown.pixels == whole.pixels);
   }
   Screen::SetPixelSize(usual.x, usual.y);
@@ -138,6 +141,8 @@ TEST_F(SceneRendererTest, ABottomThatStandsStillIsDrawnFromOnePictureUntilAPageU
   Node& bottom = Node::Create("bottom");
   bottom.Add<Sketch>([&](Painter& painter) {
     painter.FillRect(kWhole, Color::Rgb(0x204060));
+    // Its edges run through the middle of rows and columns of pixels, which a picture must not move.
+    painter.FillRect({{-300.5f, -100.5f}, {300.5f, 100.5f}}, Color::Rgb(0x806040, 0.5f));
     for (int i = 0; i < 3; ++i)
       painter.Quad(*page, kWhole, {{0.2f, 0.2f}, {0.9f, 0.9f}}, Color::White().WithAlpha(0.5f));
   });
@@ -400,36 +405,63 @@ TEST_F(SceneRendererTest, ForeseenSceneryGetsAPictureAFrameKeepsThemAndHasNothin
 TEST_F(SceneRendererTest, ALargePictureThatTheBudgetFreesLeavesItsCopyForTheNextOfItsSizeForAWhile) {
   const Window window("", Window::Kind::Offscreen);
   // Whether the device had a copy of its page as soon as it was placed.
-  const auto place = [](SpritePages& pages, std::string_view name) {
-    const SpriteImage& image = Sprites::Get(name).images.front();
+  const auto place = [](SpritePages& pages, const SpriteImage& image) {
     const Texture* const page = pages.Place(image, false).texture;
     const bool hadCopy = page->HasCopy();
     Window::Main()->Upload(std::array{page});
     return hadCopy;
   };
+  const SpriteImage& first = Sprites::Get("scene0/view").images.front();
+  const SpriteImage& next = Sprites::Get("scene1/view").images.front();
   // Over the budget of large pictures with these, which are unused by the time it is next kept.
   std::vector<SpriteImage> others(3, SpriteImage{.width = 1500, .height = 1000});
   const std::size_t othersBytes = 3 * std::size_t(1500 + SpritePages::kCornerRoom) * 1000 * sizeof(Pixel);
-  for (const bool isSoon : {true, false}) {
-    SCOPED_TRACE(isSoon ? "soon after" : "long after");
+  enum class Then { Soon, Later, InAnotherScene };
+  for (const Then then : {Then::Soon, Then::Later, Then::InAnotherScene}) {
+    SCOPED_TRACE(static_cast<int>(then));
     // The sprites outlive the pages, which do not tell them when they go.
-    for (const char* name : {"scene0/view", "scene1/view"}) Sprites::Get(name).images.front().plain = {};
+    first.plain = next.plain = {};
     SpritePages pages;
-    EXPECT_FALSE(place(pages, "scene0/view"));
+    EXPECT_FALSE(place(pages, first));
     for (SpriteImage& image : others) {
       image.plain = {};
       pages.Place(image, false);
     }
     Step(40);
     pages.Trim();
-    EXPECT_FALSE(Sprites::Get("scene0/view").images.front().plain.texture);
+    EXPECT_FALSE(first.plain.texture);
     EXPECT_GT(pages.Bytes(), othersBytes);
-    if (!isSoon) {
+    if (then == Then::Later) {
       Step(200);
       pages.Trim();
       EXPECT_EQ(pages.Bytes(), othersBytes);
     }
-    EXPECT_EQ(place(pages, "scene1/view"), isSoon);
+    if (then == Then::InAnotherScene) {
+      pages.ReleaseShared();
+      EXPECT_EQ(pages.Bytes(), 0u);
+    }
+    EXPECT_EQ(place(pages, next), then == Then::Soon);
+  }
+
+  // One freed every few seconds, each of another size, leaves about one of the largest.
+  std::vector<SpriteImage> sizes;
+  for (int i = 0; i < 8; ++i) {
+    const int width = 1500 + 8 * i;
+    Bitmap bitmap(width, 1000);
+    const auto file = folder.Path() / fmt::format("large{}.png", i);
+    Png::Save(bitmap, file);
+    sizes.push_back({file, width, 1000, 0, {{0, 0}, {1, 1}}});
+  }
+  SpritePages pages;
+  for (const SpriteImage& image : sizes) {
+    place(pages, image);
+    Step(40);
+    pages.Trim();
+    std::size_t placed = 0;
+    for (const SpriteImage& each : sizes) {
+      if (each.plain.texture) placed += std::size_t(each.plain.texture->Width()) * 1000 * sizeof(Pixel);
+    }
+    EXPECT_LE(pages.Bytes() - placed, std::size_t(8) << 20);
   }
 }
 
