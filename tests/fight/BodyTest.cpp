@@ -86,6 +86,50 @@ TEST_F(BodyTest, PlayKeepsWhatIsPlayingWhilePlayAnyStartsItAgain) {
   EXPECT_EQ(state.Current(), AnimationIndex::BLOCK);
 }
 
+TEST_F(BodyTest, AHitEventChoosesTheBlowOfItsAnimationAndArmsTheReach) {
+  using enum HitDataIndexName;
+  const struct {
+    std::string_view animation;
+    std::string_view event;
+    HitDataIndexName expectedHit;
+    bool isArmed;
+  } events[] = {
+      {"Atk_Combo_0", "Hit", ATK_COMBO_1, true},
+      {"Atk_Combo_1", "Hit", ATK_COMBO_2, true},
+      {"Atk_Combo_3-Marrick", "Hit", ATK_COMBO_4, true},
+      {AnimationIndex::ATK_COMBO_1, "Hit", DASH_ATK, true},
+      {"Atk_Combo_5", "Hit", DASH_ATK, true},
+      {AnimationIndex::SUPER_ATK_DASH, "Hit", SUPER_ATK_PUSH, true},
+      {AnimationIndex::COUNTER_PREPARE, "Hit", COUNTER_ATK, true},
+      // An animation of its own keeps the hit that its state chose.
+      {AnimationIndex::NORMAL_SKILL_0, "Hit", PHI_TIEU, true},
+      // These skills deal their own hits.
+      {"Skill_Ultimate_Fennow", "Hit", PHI_TIEU, false},
+      {"Normal_Skill_Olbrixo2", "Hit", PHI_TIEU, false},
+      {"Atk_Combo_0", "Step", PHI_TIEU, false},
+  };
+  Begin(300);
+  AnimationState& state = player->animator->Skeleton().State();
+  Node& reach = player->animator->AttackCollier();
+  for (const auto& [animation, event, expectedHit, isArmed] : events) {
+    player->SetHitDataIndex(PHI_TIEU);
+    reach.SetActive(false);
+    state.onEvent(animation, event);
+    EXPECT_EQ(player->currentHitDataIndex, expectedHit) << animation << " " << event;
+    EXPECT_EQ(reach.ActiveSelf(), isArmed) << animation << " " << event;
+  }
+
+  // The dash attacks reach from their first frame; any other start, and every end, disarms.
+  state.onStart("Atk_Combo_4");
+  EXPECT_TRUE(reach.ActiveSelf());
+  EXPECT_EQ(player->currentHitDataIndex, DASH_ATK);
+  state.onComplete("Atk_Combo_4");
+  EXPECT_FALSE(reach.ActiveSelf());
+  reach.SetActive(true);
+  state.onStart(AnimationIndex::BLOCK);
+  EXPECT_FALSE(reach.ActiveSelf());
+}
+
 TEST_F(BodyTest, TheSoundSettingAtTheStartHoldsForTheWholeBattle) {
   DataManager::I().isSoundOn = false;
   Begin(300);
