@@ -13,6 +13,8 @@ INK_COMPONENT(SafeArea);
 
 Rect SafeArea::Fractions() { return kWholeScreen; }
 
+bool SafeArea::IsIphoneX() { return Fractions() != kWholeScreen; }
+
 void SafeArea::Fit(Node& node) {
   node.SetAnchors(Fractions().min, Fractions().max);
   node.SetSizeDelta(Vec2(0));

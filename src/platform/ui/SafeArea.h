@@ -12,6 +12,8 @@ class SafeArea : public Component {
 
   /// As fractions of the screen, y up. A desktop window has no cutout, so it is all of it.
   static Rect Fractions();
+  /// True when a display cutout takes part of the screen, so that a screen moves its corner buttons clear.
+  static bool IsIphoneX();
   /// Anchors any node to the safe area.
   static void Fit(Node& node);
 
