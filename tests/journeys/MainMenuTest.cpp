@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <limits>
+
 #include "battle/match/GameManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/config/ConfigDataManager.h"
 #include "core/time/TrueTime.h"
 #include "gui/views/ViewManager.h"
 #include "platform/system/Prefs.h"
@@ -174,6 +178,23 @@ TEST_F(MainMenu, TheEpicKeyAndTalentGuidanceWaitForAKeyAndAFirstTalent) {
   Wait(0.7f);
   EXPECT_TRUE(CanTap("OnTalent")) << "each guidance runs once";
   EXPECT_TRUE(CanTap("OnShowChest"));
+}
+
+TEST_F(MainMenu, TheHeroesDotWaitsForAGemPriceThatCanBePaid) {
+  StartAtMenu();
+  int cheapest = std::numeric_limits<int>::max();
+  for (const HeroDataRecord& hero : ConfigDataManager::I().configHeroData.records) {
+    const Cost unlock = ConfigDataManager::HeroPrices().GetGemUnlock(hero.id);
+    if (!hero.getUnlocked() && unlock.IsSoldForGems()) cheapest = std::min(cheapest, unlock.value);
+  }
+  ASSERT_GT(cheapest, 10) << "enough gems for any count of videos or tickets must fall short";
+  // Heroes that are won with videos or tickets, or sold for money, have no price in gems.
+  Saved().AddDiamond(cheapest - 1, "cheat");
+  Wait(0.1f);
+  EXPECT_FALSE(IsDotShown("btnHeroes"));
+  Saved().AddDiamond(1, "cheat");
+  Wait(0.1f);
+  EXPECT_TRUE(IsDotShown("btnHeroes"));
 }
 
 TEST_F(MainMenu, AGiftDotComesUpWhenItsWaitRunsOutWhileTheMenuIsShown) {

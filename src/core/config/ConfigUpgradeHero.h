@@ -15,6 +15,13 @@ struct Cost {
   int LevelRequire = 0;
   int value = 0;
   CurrencyType currencyType = CurrencyType::BRELLE;
+
+  /// Whether a hero with this unlock price can be bought with gems: not when it is won with videos or spin
+  /// tickets, or sold for real money, whatever `value` then holds.
+  bool IsSoldForGems() const {
+    using enum CurrencyType;
+    return currencyType != ADS && currencyType != TICKET_SPIN && currencyType != IAP;
+  }
 };
 
 /// The coin and the fragment cost of one upgrade step.

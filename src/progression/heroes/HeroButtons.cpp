@@ -40,7 +40,7 @@ void HeroButtons::ShowUnlocking(const HeroDataRecord& hero) const {
   const Cost cost = prices.GetGemUnlock(hero.id);
   const CurrencyType way = cost.currencyType;
   const bool isLocked = !hero.getUnlocked();
-  const bool isForSale = isLocked && way != ADS && way != TICKET_SPIN && way != IAP;
+  const bool isForSale = isLocked && cost.IsSoldForGems();
   btnUnlockAds->SetActive(isLocked && way == ADS);
   btnUnlockTicket->SetActive(isLocked && way == TICKET_SPIN);
   btnUnlockIAP->SetActive(isLocked && way == IAP);

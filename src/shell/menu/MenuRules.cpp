@@ -20,8 +20,10 @@ bool AnyHero(const auto& test) {
 
 bool CanPayFor(const HeroDataRecord& hero, int coinsToSpare) {
   const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-  return hero.getUnlocked() ? prices.GetCostUpgrade(hero.id) <= DataManager::I().brell() - coinsToSpare
-                            : prices.GetGemUnlock(hero.id).value <= DataManager::I().diamond();
+  if (hero.getUnlocked()) return prices.GetCostUpgrade(hero.id) <= DataManager::I().brell() - coinsToSpare;
+  // The price of a hero won with videos or tickets, or sold for money, is no number of gems.
+  const Cost unlock = prices.GetGemUnlock(hero.id);
+  return unlock.IsSoldForGems() && unlock.value <= DataManager::I().diamond();
 }
 
 bool CanAssemble(const HeroDataRecord& hero) {
