@@ -10,8 +10,9 @@ class BaseCharacter;
 /// result saturates.
 namespace Scaling {
 
-/// What a hero has gained: `bonus` is added as it is, and `talent` is a share of the scaled figure, which is how
-/// the talent screen shows it ("+30%"). Added as it is, a health or attack talent would be worth a point or two.
+/// What a hero has gained: `bonus` is added as it is, and `talent` is a share of the scaled figure, which is
+/// how the talent screen shows it ("+30%"). Added as it is, a health or attack talent would be worth a point
+/// or two.
 struct Growth {
   int rankUps = 0;
   int level = 0;
