@@ -38,6 +38,7 @@ void HitState::EnterState() {
 }
 
 void HitState::ReloadState(const ReloadStateParam&) {
+  // Keeps the facing as well as the body's turn, since a knock-out in the air reads it for its throw.
   _parent.UpdateFacingEnemy();
   Flinch();
   hitDirection = -_parent.GetOpDirection();

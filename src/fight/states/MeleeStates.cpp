@@ -92,6 +92,8 @@ void CounterState::ReloadState(const ReloadStateParam&) {
   _runStateTime = 0;
   Replay(AnimationIndex::COUNTER);
   StopGhostFx();
+  // The computer too keeps its facing, which aims the strike: turning only its body would fire the strike
+  // away from an opponent who crossed over during the stance.
   _parent.UpdateFacingEnemy();
 }
 
